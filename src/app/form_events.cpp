@@ -1,0 +1,85 @@
+// Start-up, repainting, the click on the board and the pass button.
+
+#include <string>
+
+#include "app/main_window.h"
+
+namespace velmaro {
+
+void TForm1::FormCreate() {
+  // The images load in this order; the first that fails is reported and the
+  // rest of the start-up is skipped, so the window still opens and plays.
+  struct Picture {
+    TBitmap* bitmap;
+    const char* file;
+  };
+  const Picture pictures[] = {
+      {&bmpboard, "tic2.bmp"}, {&bmpcross, "tic3.bmp"}, {&bmpnought, "tic4.bmp"}, {&bmpempty, "tic5.bmp"}};
+  for (const Picture& p : pictures) {
+    std::string problem;
+    if (!window_.loadBitmap(*p.bitmap, p.file, problem)) {
+      window_.showError("Cannot load the picture \"" + std::string(p.file) + "\": " + problem);
+      return;
+    }
+  }
+  mode = 0;
+}
+
+void TForm1::FormPaint() {
+  drawBackground();
+  switch (mode) {
+    case 1: krespain(); break;
+    case 2: podd5(); break;
+    case 3: bpodd5(); break;
+    default: break;
+  }
+}
+
+void TForm1::FormMouseDown(int x, int y) {
+  if (y < 65 || y > 310 || x < 30 || x > 300) return;
+  // Quotients truncate toward zero, so Y 65..69 is still row 1.
+  const int row = static_cast<int>((y - 70) / 85.0) + 1;
+  const int col = static_cast<int>((x - 25) / 88.0) + 1;
+  if (col > 3) return;  // X 289..300 lies right of the last column: no cell there
+  clickrow = row;
+  clickcol = col;
+  switch (mode) {
+    case 1: kre01(); break;
+    case 2: kre02(); break;
+    case 3: kre03(); break;
+    default: break;
+  }
+}
+
+void TForm1::Button3Click() {
+  if (mode == 0) return;
+  opener = 1;
+  switch (mode) {
+    case 1: kreopen(); break;
+    case 2: poddopen(); break;
+    case 3: bpodd2(); break;
+    default: break;
+  }
+  window_.enableButton3(false);
+}
+
+template <class Cell>
+bool TForm1::randomMove(Cells<Cell>& onBoard, Cell mark) {
+  const bool ascending = chance_.random() < 0.5;
+  bool passed = false;
+  for (int i = 0; i < 9; ++i) {
+    const int k = ascending ? 1 + i : 9 - i;
+    if (onBoard[k] != kEmpty) continue;
+    if (chance_.random() > 0.5 || passed) {
+      onBoard[k] = mark;
+      return true;
+    }
+    passed = true;
+  }
+  return false;
+}
+
+template bool TForm1::randomMove<std::uint8_t>(ByteBoard&, std::uint8_t);
+template bool TForm1::randomMove<std::int32_t>(IntBoard&, std::int32_t);
+
+}  // namespace velmaro

@@ -1,0 +1,117 @@
+#pragma once
+// The game's one window, `Form1` of class `TForm1`: all game state, the event
+// handlers, and the routines of the three variants. The routines take no
+// arguments and return nothing; they talk to each other through the shared
+// state (`result`, `moved`, `nomatch`, the boards).
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "app/platform.h"
+#include "board/cells.h"
+#include "patterns/book.h"
+#include "patterns/pattern_rows.h"
+
+namespace velmaro {
+
+inline constexpr std::string_view kYouWin = "You win!";
+inline constexpr std::string_view kYouLost = "You lost!";
+inline constexpr std::string_view kTieGame = "Tie game!";
+inline constexpr std::uint16_t kEscape = 27;
+
+class TForm1 {
+ public:
+  TForm1(WindowSystem& window, RandomSource& chance) : window_(window), chance_(chance) {}
+
+  // Game state, zero when the program starts.
+  std::uint8_t mode = 0;    // 0 no game yet, 1 classic, 2 giveaway, 3 crosses giveaway
+  std::uint8_t opener = 0;  // 0 new game, 1 the computer opened, 2 the player did
+  std::uint8_t result = 0;  // outcome of the last end check or computer turn
+  std::int32_t clickcol = 0;
+  std::int32_t clickrow = 0;
+  ByteBoard board;    // classic and crosses giveaway
+  ByteBoard templ;
+  IntBoard pboard;    // giveaway
+  IntBoard ptempl;
+  PatternRow patt1{}, patt2{}, patt3{};
+  std::uint8_t nomatch = 0;
+  std::int32_t moved = 0;
+  std::uint8_t pattno = 0;
+  TBitmap bmpboard, bmpcross, bmpnought, bmpempty;
+
+  // Window events.
+  void FormCreate();
+  void FormPaint();
+  void FormMouseDown(int x, int y);
+  void FormKeyDown(std::uint16_t key) { escapeRule(key); }
+  void Button1KeyDown(std::uint16_t key) { escapeRule(key); }
+  void Button2KeyDown(std::uint16_t key) { escapeRule(key); }
+  void Button3KeyDown(std::uint16_t key) { escapeRule(key); }
+  void Button4KeyDown(std::uint16_t key) { escapeRule(key); }
+  void Button1Click();
+  void Button2Click();
+  void Button3Click();
+  void Button4Click();
+
+  // Painters.
+  void krespain();
+  void podd5();
+  void bpodd5();
+
+  // Classic game.
+  void kre01();
+  void kreopen();
+  void krescomp();
+  void kresglav();
+  void krestik();
+
+  // Giveaway game.
+  void kre02();
+  void poddopen();
+  void podd2();
+  void podd3();
+  void podd4();
+  void null();
+  void null2();
+
+  // Crosses giveaway game.
+  void kre03();
+  void bpodd2();
+  void bpodd3();
+  void bpodd4();
+  void bpodd6();
+  void bnull();
+  void bnull2();
+
+ private:
+  // Esc ends the program, whatever has the focus; other keys are the
+  // window system's.
+  void escapeRule(std::uint16_t key) {
+    if (key == kEscape) window_.terminate();
+  }
+  void draw(const TBitmap& bitmap, int x, int y) {
+    if (bitmap.loaded()) window_.draw(bitmap, x, y);
+  }
+  void drawBackground();
+  template <class Cell>
+  void paintCells(const Cells<Cell>& cells, bool crossesOnly);
+
+  // Pattern engine: one matcher and one orientation walk for all three boards.
+  template <class Cell>
+  void matchTemplate(Cells<Cell>& onBoard, const Cells<Cell>& withTempl, Cell mark,
+                     bool setsMoved, void (TForm1::*painter)());
+  template <class Cell>
+  bool playEntry(std::span<const Alternative> entry, Cells<Cell>& withTempl,
+                 void (TForm1::*matcher)());
+
+  // A nought or cross on the first or second empty cell of a scan in a random
+  // direction; false if the scan ends without a move.
+  template <class Cell>
+  bool randomMove(Cells<Cell>& onBoard, Cell mark);
+
+  WindowSystem& window_;
+  RandomSource& chance_;
+};
+
+}  // namespace velmaro

@@ -1,0 +1,52 @@
+// The pattern engine: the orientation walk and the one matcher that serves all
+// three boards.
+
+#include "app/main_window.h"
+
+namespace velmaro {
+
+template <class Cell>
+void TForm1::matchTemplate(Cells<Cell>& onBoard, const Cells<Cell>& withTempl, Cell mark,
+                           bool setsMoved, void (TForm1::*painter)()) {
+  // A cell fits when it holds what the template shows, or when the template
+  // shows the target and the cell is empty.
+  for (int k = 1; k <= 9; ++k) {
+    const bool fits = onBoard[k] == withTempl[k] || (withTempl[k] == kTarget && onBoard[k] == kEmpty);
+    if (!fits) {
+      nomatch = 1;
+      return;
+    }
+  }
+  for (int k = 1; k <= 9; ++k) {
+    if (withTempl[k] == kTarget) {
+      onBoard[k] = mark;
+      if (setsMoved) moved = 1;
+    }
+  }
+  (this->*painter)();
+}
+
+void TForm1::krestik() { matchTemplate<std::uint8_t>(board, templ, kNought, false, &TForm1::krespain); }
+void TForm1::podd4() { matchTemplate<std::int32_t>(pboard, ptempl, kNought, true, &TForm1::podd5); }
+void TForm1::bpodd4() { matchTemplate<std::uint8_t>(board, templ, kCross, true, &TForm1::bpodd5); }
+
+template <class Cell>
+bool TForm1::playEntry(std::span<const Alternative> entry, Cells<Cell>& withTempl,
+                       void (TForm1::*matcher)()) {
+  const Alternative& alt = chooseAlternative(entry, [this] { return chance_.random(); });
+  patt1 = alt.rows[0];
+  patt2 = alt.rows[1];
+  patt3 = alt.rows[2];
+  for (const Cells<std::uint8_t>& oriented : alt.oriented) {
+    for (int k = 1; k <= 9; ++k) withTempl[k] = static_cast<Cell>(oriented[k]);
+    nomatch = 0;
+    (this->*matcher)();
+    if (nomatch == 0) return true;
+  }
+  return false;
+}
+
+template bool TForm1::playEntry<std::uint8_t>(std::span<const Alternative>, ByteBoard&, void (TForm1::*)());
+template bool TForm1::playEntry<std::int32_t>(std::span<const Alternative>, IntBoard&, void (TForm1::*)());
+
+}  // namespace velmaro
