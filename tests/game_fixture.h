@@ -1,0 +1,50 @@
+#pragma once
+// A game on a recording window with scripted chance, for tests.
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
+#include "board/screen_places.h"
+#include "replay/replay.h"
+
+namespace velmaro::testing {
+
+class GameTest : public ::testing::Test {
+ protected:
+  GameTest() {
+    form.FormCreate();
+    form.FormPaint();
+  }
+
+  void draws(std::initializer_list<double> us) {
+    for (double u : us) chance.add(u);
+  }
+  // A press in the middle of cell k.
+  void click(int k) { form.FormMouseDown(cellXOf(k) + 40, cellYOf(k) + 37); }
+
+  // Boards from nine digits, cells k = 1..9.
+  static ByteBoard byteBoard(const std::string& digits) {
+    ByteBoard b;
+    for (int k = 1; k <= 9; ++k) b[k] = static_cast<std::uint8_t>(digits[k - 1] - '0');
+    return b;
+  }
+  static IntBoard intBoard(const std::string& digits) {
+    IntBoard b;
+    for (int k = 1; k <= 9; ++k) b[k] = digits[k - 1] - '0';
+    return b;
+  }
+  template <class Cell>
+  static std::string digits(const Cells<Cell>& b) {
+    std::string s;
+    for (int k = 1; k <= 9; ++k) s += static_cast<char>('0' + b[k]);
+    return s;
+  }
+
+  RecordingWindow window;
+  ScriptedRandom chance;
+  TForm1 form{window, chance};
+};
+
+}  // namespace velmaro::testing
