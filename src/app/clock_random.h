@@ -19,10 +19,10 @@ class ClockRandom final : public RandomSource {
  public:
   ClockRandom() { randomize(); }
 
-  double random() override {
-    // The top 53 bits as a fraction: never 1.0.
-    return static_cast<double>(next() >> 11) * 0x1.0p-53;
-  }
+  double random() override { return unitOf(next()); }
+
+  // The top 53 bits as a fraction in [0, 1): never 1.0.
+  static constexpr double unitOf(std::uint64_t bits) { return static_cast<double>(bits >> 11) * 0x1.0p-53; }
 
   void randomize() override {
     ++reseeds_;

@@ -84,6 +84,20 @@ class TForm1 {
   void bnull();
   void bnull2();
 
+  // Steps shared by the computer's moves of all three variants.
+  // The pattern engine: one matcher and one orientation walk for all three boards.
+  template <class Cell>
+  void matchTemplate(Cells<Cell>& onBoard, const Cells<Cell>& withTempl, Cell mark,
+                     bool setsMoved, void (TForm1::*painter)());
+  template <class Cell>
+  bool playEntry(std::span<const Alternative> entry, Cells<Cell>& withTempl,
+                 void (TForm1::*matcher)());
+
+  // A nought or cross on the first or second empty cell of a scan in a random
+  // direction; false if the scan ends without a move.
+  template <class Cell>
+  bool randomMove(Cells<Cell>& onBoard, Cell mark);
+
  private:
   // Esc ends the program, whatever has the focus; other keys are the
   // window system's.
@@ -96,19 +110,6 @@ class TForm1 {
   void drawBackground();
   template <class Cell>
   void paintCells(const Cells<Cell>& cells, bool crossesOnly);
-
-  // Pattern engine: one matcher and one orientation walk for all three boards.
-  template <class Cell>
-  void matchTemplate(Cells<Cell>& onBoard, const Cells<Cell>& withTempl, Cell mark,
-                     bool setsMoved, void (TForm1::*painter)());
-  template <class Cell>
-  bool playEntry(std::span<const Alternative> entry, Cells<Cell>& withTempl,
-                 void (TForm1::*matcher)());
-
-  // A nought or cross on the first or second empty cell of a scan in a random
-  // direction; false if the scan ends without a move.
-  template <class Cell>
-  bool randomMove(Cells<Cell>& onBoard, Cell mark);
 
   WindowSystem& window_;
   RandomSource& chance_;

@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <set>
+
+#include "app/clock_random.h"
+
+namespace velmaro {
+namespace {
+
+TEST(ClockRandom, DrawsLieInTheHalfOpenUnitInterval) {
+  static_assert(ClockRandom::unitOf(0) == 0.0);
+  static_assert(ClockRandom::unitOf(~std::uint64_t{0}) < 1.0);
+  ClockRandom r;
+  for (int i = 0; i < 100000; ++i) {
+    const double u = r.random();
+    ASSERT_GE(u, 0.0);
+    ASSERT_LT(u, 1.0);
+  }
+}
+
+TEST(ClockRandom, ReseedsInQuickSuccessionStartDifferentStreams) {
+  ClockRandom r;
+  std::set<std::uint64_t> firsts;
+  for (int i = 0; i < 1000; ++i) {
+    r.randomize();
+    firsts.insert(r.next());
+  }
+  EXPECT_EQ(firsts.size(), 1000u);
+}
+
+TEST(ClockRandom, DrawsAreSpreadEvenly) {
+  ClockRandom r;
+  int below[10] = {};
+  constexpr int kDraws = 200000;
+  for (int i = 0; i < kDraws; ++i) ++below[static_cast<int>(r.random() * 10)];
+  // Each tenth holds 20000 +- 5 standard deviations.
+  for (int n : below) EXPECT_NEAR(n, kDraws / 10, 670);
+}
+
+}  // namespace
+}  // namespace velmaro
