@@ -10,6 +10,8 @@ struct Press {
   int col, row;  // 0, 0: ignored
 };
 
+void PrintTo(const Press& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
+
 class ClickMapping : public GameTest, public ::testing::WithParamInterface<Press> {};
 
 TEST_P(ClickMapping, NamesTheCellOrIgnoresThePress) {
@@ -40,7 +42,11 @@ INSTANTIATE_TEST_SUITE_P(Borders, ClickMapping,
                              Press{29, 100, 0, 0}, Press{301, 100, 0, 0}, Press{100, 64, 0, 0},
                              Press{100, 311, 0, 0}, Press{-5, -5, 0, 0},
                              // right of the last column, inside the rectangle: no cell
-                             Press{289, 100, 0, 0}, Press{300, 310, 0, 0}));
+                             Press{289, 100, 0, 0}, Press{300, 310, 0, 0}),
+                         [](const auto& info) {
+                           auto n = [](int v) { return (v < 0 ? "m" : "") + std::to_string(v < 0 ? -v : v); };
+                           return "x" + n(info.param.x) + "_y" + n(info.param.y);
+                         });
 
 TEST_F(GameTest, PressesBeforeAnyGameDoNothing) {
   form.FormMouseDown(150, 170);
