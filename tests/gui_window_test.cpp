@@ -1,5 +1,109 @@
+// The real window, offscreen: its layout, a game played with the mouse, and
+// Esc from a button.
+
 #include <gtest/gtest.h>
+
 #include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "gui/game_window.h"
+
+namespace velmaro {
+namespace {
+
+class Window : public ::testing::Test {
+ protected:
+  Window() : window([this](QWidget*, const QString& m) { errors << m; }) {
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+  }
+  QStringList errors;
+  GameWindow window;
+};
+
+TEST_F(Window, IsLaidOutAsDesigned) {
+  EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+  EXPECT_EQ(window.windowTitle(), "Velmaro");
+  const struct {
+    QWidget* control;
+    QRect place;
+    const char* text;
+  } controls[] = {
+      {window.button(1), {16, 16, 145, 33}, "Крестики-нолики"},
+      {window.button(2), {176, 16, 145, 33}, "Поддавки"},
+      {window.button(4), {16, 335, 177, 33}, "Крестики поддавки"},
+      {window.button(3), {208, 335, 113, 33}, "Пасс"},
+      {window.label1(), {9, 419, 312, 16}, nullptr},
+  };
+  for (const auto& c : controls) {
+    EXPECT_EQ(c.control->geometry(), c.place) << c.control->objectName().toStdString();
+    if (c.text) EXPECT_EQ(static_cast<QPushButton*>(c.control)->text(), QString::fromUtf8(c.text));
+  }
+  EXPECT_EQ(window.label2()->pos(), QPoint(109, 380));
+  EXPECT_EQ(window.button(1)->font().pixelSize(), 13);
+  EXPECT_TRUE(window.button(1)->font().bold());
+  EXPECT_EQ(window.label2()->font().pixelSize(), 24);
+  EXPECT_TRUE(window.label2()->font().italic());
+  // Tab order: Button1, Button2, Button4, Button3.
+  EXPECT_EQ(window.button(1)->nextInFocusChain(), window.button(2));
+  EXPECT_EQ(window.button(2)->nextInFocusChain(), window.button(4));
+  EXPECT_EQ(window.button(4)->nextInFocusChain(), window.button(3));
+  EXPECT_EQ(window.palette().color(QPalette::Window), QColor(192, 220, 192));
+  EXPECT_GE(window.height(), 436) << "Label1 must fit";
+}
+
+TEST_F(Window, PlaysAClassicGameWithTheMouse) {
+  QTest::mouseClick(window.button(1), Qt::LeftButton);
+  EXPECT_EQ(window.form().mode, 1);
+  EXPECT_TRUE(window.button(3)->isEnabled());
+  // The top-left cell shows the empty-cell picture, drawn from the file.
+  const TBitmap& empty = window.form().bmpempty;
+  ASSERT_TRUE(empty.loaded());
+  EXPECT_EQ(window.canvas().pixel(44, 78), empty.pixels[0]);
+
+  QTest::mouseClick(&window, Qt::RightButton, {}, QPoint(60, 100));  // any button counts
+  EXPECT_EQ(window.form().board[1], kCross);
+  EXPECT_EQ(window.form().board[5], kNought) << "the computer answers in the same click";
+  EXPECT_FALSE(window.button(3)->isEnabled());
+  EXPECT_EQ(window.canvas().pixel(130 + 40, 158 + 37), window.form().bmpnought.pixels[37 * window.form().bmpnought.width + 40]);
+  QTest::mouseClick(window.button(1), Qt::LeftButton);
+  EXPECT_EQ(window.form().board[1], kEmpty);
+  EXPECT_TRUE(window.label2()->text().isEmpty());
+}
+
+TEST_F(Window, ShowsTheOutcomeInTheLabel) {
+  QTest::mouseClick(window.button(1), Qt::LeftButton);
+  window.form().opener = 2;
+  window.form().board = [] {
+    ByteBoard b;
+    const char* d = "120120000";  // a cross at k = 7 completes row 1
+    for (int k = 1; k <= 9; ++k) b[k] = static_cast<std::uint8_t>(d[k - 1] - '0');
+    return b;
+  }();
+  QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(250, 100));
+  EXPECT_EQ(window.label2()->text(), "You win!");
+  EXPECT_GT(window.label2()->width(), 0);
+}
+
+TEST_F(Window, EscFromAButtonEndsTheProgram) {
+  window.button(4)->setFocus();
+  QTest::keyClick(window.button(4), Qt::Key_A);
+  EXPECT_TRUE(window.isVisible());
+  QTest::keyClick(window.button(4), Qt::Key_Escape);
+  EXPECT_FALSE(window.isVisible());
+}
+
+TEST(VirtualKeys, EscIsTwentySeven) {
+  EXPECT_EQ(virtualKey(Qt::Key_Escape), 27);
+  EXPECT_EQ(virtualKey(Qt::Key_A), 'A');
+  EXPECT_EQ(virtualKey(Qt::Key_F1), 0);
+}
+
+}  // namespace
+}  // namespace velmaro
+
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
