@@ -1,0 +1,67 @@
+// The giveaway computer's move when no book entry fits. Every empty cell gets
+// a mark from the lines through it, kept in the pattern rows (`patt1` is
+// column 1, its characters rows 1 to 3):
+//   '6' the higher empty cell of a line with one cross and two empty cells,
+//   '7' the empty cell of a line with one cross and one nought,
+//   '8' the empty cell of a line with two crosses (a cross there would lose),
+//   '9' the empty cell of a line with two noughts (a nought there would lose).
+// A cell keeps the highest mark its lines give it. The nought then goes to
+// the first '7', else the first '6', else the first '8', else to a random
+// cell.
+
+#include "app/main_window.h"
+
+namespace velmaro {
+
+void TForm1::null() {
+  PatternRow* const columns[3] = {&patt1, &patt2, &patt3};
+  auto mark = [&columns](int k) -> char& { return (*columns[columnOf(k) - 1])[rowOf(k) - 1]; };
+
+  for (int k = 1; k <= 9; ++k) mark(k) = '0';
+  for (const Line& line : kLines) {
+    int crosses = 0, noughts = 0, empties = 0, higherEmpty = 0;
+    for (int k : line) {
+      if (pboard[k] == kCross) ++crosses;
+      else if (pboard[k] == kNought) ++noughts;
+      else if (pboard[k] == kEmpty) {
+        ++empties;
+        if (k > higherEmpty) higherEmpty = k;
+      }
+    }
+    if (crosses == 3) {
+      result = 3;  // the player completed a line: no move
+      return;
+    }
+    if (empties == 0) continue;
+    char& m = mark(higherEmpty);
+    if (crosses == 1 && empties == 2) {
+      if (m == '0') m = '6';
+    } else if (crosses == 1 && noughts == 1 && empties == 1) {
+      if (m != '9' && m != '8') m = '7';
+    } else if (crosses == 2 && empties == 1) {
+      if (m != '9') m = '8';
+    } else if (noughts == 2 && empties == 1) {
+      m = '9';
+    }
+  }
+
+  if (pboard.countEmpty() == 1) {
+    for (int k = 1; k <= 9; ++k)
+      if (pboard[k] == kEmpty) pboard[k] = kNought;
+    podd5();
+    result = 2;
+    return;
+  }
+  for (char wanted : {'7', '6', '8'}) {
+    for (int k = 1; k <= 9; ++k) {
+      if (pboard[k] == kEmpty && mark(k) == wanted) {
+        pboard[k] = kNought;
+        podd5();
+        return;
+      }
+    }
+  }
+  if (randomMove(pboard, std::int32_t{kNought})) podd5();
+}
+
+}  // namespace velmaro
