@@ -44,9 +44,6 @@ void TForm1::bpodd2() {
   bnull2();
 }
 
-// No book yet: every computer turn falls to the heuristic move.
-void TForm1::bpodd3() {}
-
 void TForm1::bpodd6() {
   for (const Line& line : kLines)
     if (countOn(board, line, std::uint8_t{kEmpty}) == 0) result = 3;
