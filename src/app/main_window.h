@@ -20,11 +20,8 @@ inline constexpr std::string_view kYouLost = "You lost!";
 inline constexpr std::string_view kTieGame = "Tie game!";
 inline constexpr std::uint16_t kEscape = 27;
 
-class TForm1 {
- public:
-  TForm1(WindowSystem& window, RandomSource& chance) : window_(window), chance_(chance) {}
-
-  // Game state, zero when the program starts.
+// All game state: zero when the program starts, living for the whole run.
+struct GameState {
   std::uint8_t mode = 0;    // 0 no game yet, 1 classic, 2 giveaway, 3 crosses giveaway
   std::uint8_t opener = 0;  // 0 new game, 1 the computer opened, 2 the player did
   std::uint8_t result = 0;  // outcome of the last end check or computer turn
@@ -38,6 +35,14 @@ class TForm1 {
   std::uint8_t nomatch = 0;
   std::int32_t moved = 0;
   std::uint8_t pattno = 0;
+
+  bool operator==(const GameState&) const = default;
+};
+
+class TForm1 : public GameState {
+ public:
+  TForm1(WindowSystem& window, RandomSource& chance) : window_(window), chance_(chance) {}
+
   TBitmap bmpboard, bmpcross, bmpnought, bmpempty;
 
   // Window events.
