@@ -15,12 +15,15 @@ command -v apt-get >/dev/null || skip "no apt-get here"
 state() { dpkg-query -W -f='${db:Status-Status}' velmaro 2>/dev/null || true; }
 case $(state) in "" | not-installed) ;; *) skip "a velmaro package is installed already" ;; esac
 
+# Waits for the package database while another apt or dpkg holds it.
+apt_get() { DEBIAN_FRONTEND=noninteractive apt-get -y -q -o DPkg::Lock::Timeout=300 "$@"; }
+
 work=$(mktemp -d)
 cleanup() {
   status=$?
   case $(state) in
     "" | not-installed) ;;
-    *) DEBIAN_FRONTEND=noninteractive apt-get purge -y -q velmaro >/dev/null || status=1 ;;
+    *) apt_get purge velmaro >/dev/null || status=1 ;;
   esac
   rm -rf "$work"
   exit $status
@@ -36,11 +39,11 @@ dpkg-deb --info "$deb"
 [ "$(dpkg-deb -f "$deb" Section)" = games ]
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6'
 
-(cd "$work" && DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "./${deb##*/}")
+(cd "$work" && apt_get install --no-install-recommends "./${deb##*/}")
 entry=$(dpkg -L velmaro | grep "/applications/$id.desktop\$")
 "$here/start_from_entry.sh" in-data-folder "" "$entry"
 "$here/start_from_entry.sh" elsewhere "" "$entry"
 
-DEBIAN_FRONTEND=noninteractive apt-get purge -y -q velmaro
+apt_get purge velmaro
 [ "$(state)" = not-installed ] || [ -z "$(state)" ]
 [ ! -e "$entry" ]
