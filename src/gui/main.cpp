@@ -1,11 +1,34 @@
 #include <QApplication>
+#include <QDir>
+#include <QIcon>
 
 #include "gui/game_window.h"
+#include "gui/startup_probe.h"
+
+namespace {
+
+// The window's icon, in every size rendered into the resources at build time
+// (packaging/icon).
+QIcon gameIcon() {
+  QIcon icon;
+  const QDir sizes(":/icon");
+  for (const QString& file : sizes.entryList(QDir::Files)) icon.addFile(sizes.filePath(file));
+  return icon;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Orvex");
-  velmaro::GameWindow window;
+  // Lets the desktop match the window with its menu entry and icon.
+  QGuiApplication::setDesktopFileName("org.velmaro.Velmaro");
+  QApplication::setWindowIcon(gameIcon());
+
+  velmaro::StartupProbe probe;
+  const bool probing = velmaro::StartupProbe::requested();
+  velmaro::GameWindow window(probing ? probe.errorBox() : velmaro::GameWindow::ErrorBox{});
+  if (probing) probe.quitAfterFirstPaint(window);
   window.show();
   return QApplication::exec();
 }
