@@ -98,12 +98,12 @@ TEST_F(Matcher, TheWalkPlaysTheLowestFittingOrientation) {
   // puts the target below the cross, orientation 3 to its right.
   static constexpr Alternative entry[] = {{1, "130", "000", "000"}};
   form.board = byteBoard("100000000");
-  EXPECT_TRUE(form.playEntry<std::uint8_t>(entry, form.templ, &TForm1::krestik));
+  EXPECT_TRUE(form.playEntry<std::uint8_t>(entry, form.board, form.templ, &TForm1::krestik));
   EXPECT_EQ(digits(form.board), "120000000");
   form.board = byteBoard("100200000");  // the cell below is free, the one to the right taken
-  EXPECT_FALSE(form.playEntry<std::uint8_t>(entry, form.templ, &TForm1::krestik));
+  EXPECT_FALSE(form.playEntry<std::uint8_t>(entry, form.board, form.templ, &TForm1::krestik));
   form.board = byteBoard("000000001");  // the opposite corner: turned half
-  EXPECT_TRUE(form.playEntry<std::uint8_t>(entry, form.templ, &TForm1::krestik));
+  EXPECT_TRUE(form.playEntry<std::uint8_t>(entry, form.board, form.templ, &TForm1::krestik));
   EXPECT_EQ(digits(form.board), "000000021");
   EXPECT_EQ(form.patt1, (PatternRow{'1', '3', '0'}));
 }
@@ -112,8 +112,44 @@ TEST_F(Matcher, AFullBoardFitsNoTemplateWithATarget) {
   for (int i = 0; i < 200; ++i) chance.add(0.5);
   for (const Alternative& alt : kClassicBookBRows) {
     form.board = byteBoard("122221112");
-    EXPECT_FALSE(form.playEntry<std::uint8_t>(std::span(&alt, 1), form.templ, &TForm1::krestik))
+    EXPECT_FALSE(form.playEntry<std::uint8_t>(std::span(&alt, 1), form.board, form.templ, &TForm1::krestik))
         << "entry " << alt.entry;
+  }
+}
+
+}  // namespace
+}  // namespace velmaro::testing
+
+namespace velmaro::testing {
+namespace {
+
+TEST(SymmetryClass, IsTheSameInEveryOrientation) {
+  for (const Alternative& alt : kClassicBookARows)
+    for (const auto& t : alt.oriented) EXPECT_EQ(symmetryClass(t), alt.symmetry) << "entry " << alt.entry;
+}
+
+// The walk passes over patterns whose centre, corners and edges hold other
+// marks than the board's; it must never pass over one that would fit.
+TEST_F(Matcher, TheWalkPassesOverOnlyPatternsThatFitNowhere) {
+  for (int i = 0; i < 100; ++i) chance.add(0.0);
+  for (int code = 0; code < 19683; ++code) {
+    ByteBoard b;
+    for (int k = 1, n = code; k <= 9; ++k, n /= 3) b[k] = static_cast<std::uint8_t>(n % 3);
+    for (const Alternative& alt : kClassicBookBRows) {
+      if (alt.drawCount > 0) continue;  // fixed entries: no draws to make
+      bool fitsSomewhere = false;
+      for (const auto& t : alt.oriented) {
+        form.board = b;
+        form.templ = t;
+        form.nomatch = 0;
+        form.krestik();
+        fitsSomewhere = fitsSomewhere || form.nomatch == 0;
+      }
+      form.board = b;
+      ASSERT_EQ(form.playEntry<std::uint8_t>(std::span(&alt, 1), form.board, form.templ, &TForm1::krestik),
+                fitsSomewhere)
+          << "entry " << alt.entry << " on " << digits(b);
+    }
   }
 }
 

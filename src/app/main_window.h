@@ -94,8 +94,10 @@ class TForm1 : public GameState {
   template <class Cell>
   void matchTemplate(Cells<Cell>& onBoard, const Cells<Cell>& withTempl, Cell mark,
                      bool setsMoved, void (TForm1::*painter)());
+  // Draws the entry's alternative, sets the pattern rows, and lays the
+  // template on `onBoard` in the eight orientations until `matcher` fits it.
   template <class Cell>
-  bool playEntry(std::span<const Alternative> entry, Cells<Cell>& withTempl,
+  bool playEntry(std::span<const Alternative> entry, const Cells<Cell>& onBoard, Cells<Cell>& withTempl,
                  void (TForm1::*matcher)());
 
   // A nought or cross on the first or second empty cell of a scan in a random

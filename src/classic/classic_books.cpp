@@ -12,7 +12,7 @@ void TForm1::kresglav() {
   while (pattno < kBookBound) {
     ++pattno;
     if (pattno == book.endMarker()) break;
-    if (playEntry(book.entry(pattno), templ, &TForm1::krestik)) return;
+    if (playEntry(book.entry(pattno), board, templ, &TForm1::krestik)) return;
   }
   if (randomMove(board, std::uint8_t{kNought})) krespain();
 }

@@ -14,7 +14,7 @@ void TForm1::bpodd3() {
     ++pattno;
     const Book& book = opener == 1 ? kCrossesBookA : kCrossesBookB;
     if (pattno == book.endMarker()) return;
-    if (playEntry(book.entry(pattno), templ, &TForm1::bpodd4)) return;
+    if (playEntry(book.entry(pattno), board, templ, &TForm1::bpodd4)) return;
   }
 }
 

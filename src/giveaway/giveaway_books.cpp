@@ -15,7 +15,7 @@ void TForm1::podd3() {
     ++pattno;
     chance_.randomize();
     if (pattno == book.endMarker()) return;
-    if (playEntry(book.entry(pattno), ptempl, &TForm1::podd4)) return;
+    if (playEntry(book.entry(pattno), pboard, ptempl, &TForm1::podd4)) return;
   }
 }
 

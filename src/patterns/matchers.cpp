@@ -1,6 +1,10 @@
 // The pattern engine: the orientation walk and the one matcher that serves all
 // three boards.
 
+#include <type_traits>
+
+#include <type_traits>
+
 #include "app/main_window.h"
 
 namespace velmaro {
@@ -31,14 +35,25 @@ void TForm1::podd4() { matchTemplate<std::int32_t>(pboard, ptempl, kNought, true
 void TForm1::bpodd4() { matchTemplate<std::uint8_t>(board, templ, kCross, true, &TForm1::bpodd5); }
 
 template <class Cell>
-bool TForm1::playEntry(std::span<const Alternative> entry, Cells<Cell>& withTempl,
+bool TForm1::playEntry(std::span<const Alternative> entry, const Cells<Cell>& onBoard, Cells<Cell>& withTempl,
                        void (TForm1::*matcher)()) {
   const Alternative& alt = chooseAlternative(entry, [this] { return chance_.random(); });
   patt1 = alt.rows[0];
   patt2 = alt.rows[1];
   patt3 = alt.rows[2];
+  // A board whose centre, corners and edges hold other marks than the
+  // pattern's fits it in none of the eight orientations: the walk need not
+  // lay them.
+  if (symmetryClass(onBoard) != alt.symmetry) {
+    nomatch = 1;
+    return false;
+  }
   for (const Cells<std::uint8_t>& oriented : alt.oriented) {
-    for (int k = 1; k <= 9; ++k) withTempl[k] = static_cast<Cell>(oriented[k]);
+    if constexpr (std::is_same_v<Cell, std::uint8_t>) {
+      withTempl = oriented;
+    } else {
+      for (int k = 1; k <= 9; ++k) withTempl[k] = oriented[k];
+    }
     nomatch = 0;
     (this->*matcher)();
     if (nomatch == 0) return true;
@@ -46,7 +61,9 @@ bool TForm1::playEntry(std::span<const Alternative> entry, Cells<Cell>& withTemp
   return false;
 }
 
-template bool TForm1::playEntry<std::uint8_t>(std::span<const Alternative>, ByteBoard&, void (TForm1::*)());
-template bool TForm1::playEntry<std::int32_t>(std::span<const Alternative>, IntBoard&, void (TForm1::*)());
+template bool TForm1::playEntry<std::uint8_t>(std::span<const Alternative>, const ByteBoard&, ByteBoard&,
+                                              void (TForm1::*)());
+template bool TForm1::playEntry<std::int32_t>(std::span<const Alternative>, const IntBoard&, IntBoard&,
+                                              void (TForm1::*)());
 
 }  // namespace velmaro
