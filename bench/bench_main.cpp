@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <iostream>
 #include <map>
 #include <string>
 
@@ -45,12 +46,14 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
+  // The benchmark's own table goes to stderr; stdout holds only the figures.
   Collector collector;
+  collector.SetOutputStream(&std::cerr);
+  collector.SetErrorStream(&std::cerr);
   benchmark::RunSpecifiedBenchmarks(&collector);
 
   auto& f = collector.figures;
   bool met = true;
-  std::printf("\n");
   for (const char* variant : {"classic", "giveaway", "crosses"}) {
     const double turn = f["computerTurn/" + std::string(variant)].nanoseconds;
     const double negamax = f["negamaxTurn/" + std::string(variant)].nanoseconds;
@@ -61,6 +64,7 @@ int main(int argc, char** argv) {
   }
   const auto& game = f["startup/game_window/min_time:2.000/real_time"];
   const auto& bare = f["startup/bare_widget/min_time:2.000/real_time"];
+  const auto& button = f["startup/bare_widget_with_button/min_time:2.000/real_time"];
   const bool startOk = game.nanoseconds > 0 && game.nanoseconds <= 1.2 * bare.nanoseconds &&
                        game.peakKb - bare.peakKb <= 5 * 1024;
   met = met && startOk;
@@ -70,6 +74,8 @@ int main(int argc, char** argv) {
   const double click = f["clickToFrame/manual_time"].nanoseconds;
   const bool clickOk = click > 0 && click < 1e6;
   met = met && clickOk;
+  std::printf("start-up, against a bare QWidget with one push button   %6.2f ms   %5.2fx   peak RSS +%.0f kB\n",
+              button.nanoseconds / 1e6, game.nanoseconds / button.nanoseconds, game.peakKb - button.peakKb);
   std::printf("click to repainted frame   %8.1f us   goal < 1000 us: %s\n", click / 1e3, clickOk ? "met" : "MISSED");
   std::printf("summary: %s\n", met ? "every goal met" : "some goals missed");
   benchmark::Shutdown();

@@ -1,10 +1,13 @@
 // velmaro-startup: the game's start-up, from process start to the first
 // painted frame of its window, then quits. With --bare it opens a plain
-// QWidget of the same size instead, the reference for what any window costs.
+// QWidget of the same size instead, the reference for what any window costs;
+// with --bare-button the same widget with one push button, the reference for
+// what any window with text costs (the first text loads the fonts).
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPushButton>
 #include <QWidget>
 #include <cstring>
 
@@ -23,12 +26,14 @@ class QuitAfterPaint final : public QObject {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool bare = argc > 1 && std::strcmp(argv[1], "--bare") == 0;
+  const bool bare = argc > 1 && std::strncmp(argv[1], "--bare", 6) == 0;
+  const bool button = argc > 1 && std::strcmp(argv[1], "--bare-button") == 0;
   QApplication app(argc, argv);
   QuitAfterPaint quit;
   if (bare) {
     QWidget window;
     window.resize(340, 480);
+    if (button) (new QPushButton("Пасс", &window))->setGeometry(208, 335, 113, 33);
     window.installEventFilter(&quit);
     window.show();
     return QApplication::exec();

@@ -38,9 +38,9 @@ bool anyAlternativeFits(TForm1& form, int mode) {
   const GameState saved = form;
   for (const Alternative& alt : book.alternatives()) {
     const std::span<const Alternative> one(&alt, 1);
-    const bool fits = mode == 1   ? form.playEntry<std::uint8_t>(one, form.board, form.templ, &TForm1::krestik)
-                      : mode == 2 ? form.playEntry<std::int32_t>(one, form.pboard, form.ptempl, &TForm1::podd4)
-                                  : form.playEntry<std::uint8_t>(one, form.board, form.templ, &TForm1::bpodd4);
+    const bool fits = mode == 1   ? form.playEntry<std::uint8_t>(one, symmetryClass(form.board), form.templ, &TForm1::krestik)
+                      : mode == 2 ? form.playEntry<std::int32_t>(one, symmetryClass(form.pboard), form.ptempl, &TForm1::podd4)
+                                  : form.playEntry<std::uint8_t>(one, symmetryClass(form.board), form.templ, &TForm1::bpodd4);
     static_cast<GameState&>(form) = saved;
     if (fits) return true;
   }

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <chrono>
+#include <string>
 
 #include "gui/game_window.h"
 
@@ -18,11 +19,12 @@ extern char** environ;
 namespace velmaro::bench {
 namespace {
 
-// Runs the start-up probe once; returns its peak resident set in kB.
-long runProbe(bool bare) {
+// Runs the start-up probe once with `flag` (or none); returns its peak
+// resident set in kB.
+long runProbe(const char* flag) {
   char probe[] = VELMARO_STARTUP_PROBE;
-  char bareFlag[] = "--bare";
-  char* argv[] = {probe, bare ? bareFlag : nullptr, nullptr};
+  std::string arg = flag ? flag : "";
+  char* argv[] = {probe, flag ? arg.data() : nullptr, nullptr};
   pid_t pid;
   if (posix_spawn(&pid, probe, nullptr, nullptr, argv, environ) != 0) return -1;
   int status = 0;
@@ -31,10 +33,10 @@ long runProbe(bool bare) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? usage.ru_maxrss : -1;
 }
 
-void startup(benchmark::State& state, bool bare) {
+void startup(benchmark::State& state, const char* flag) {
   long peak = 0;
   for (auto _ : state) {
-    const long kb = runProbe(bare);
+    const long kb = runProbe(flag);
     if (kb < 0) {
       state.SkipWithError("the start-up probe failed");
       return;
@@ -44,8 +46,10 @@ void startup(benchmark::State& state, bool bare) {
   state.counters["peak_rss_kB"] = static_cast<double>(peak);
 }
 
-BENCHMARK_CAPTURE(startup, game_window, false)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
-BENCHMARK_CAPTURE(startup, bare_widget, true)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK_CAPTURE(startup, game_window, nullptr)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK_CAPTURE(startup, bare_widget, "--bare")->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK_CAPTURE(startup, bare_widget_with_button, "--bare-button")
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 void clickToFrame(benchmark::State& state) {
   GameWindow window;

@@ -95,9 +95,10 @@ class TForm1 : public GameState {
   void matchTemplate(Cells<Cell>& onBoard, const Cells<Cell>& withTempl, Cell mark,
                      bool setsMoved, void (TForm1::*painter)());
   // Draws the entry's alternative, sets the pattern rows, and lays the
-  // template on `onBoard` in the eight orientations until `matcher` fits it.
+  // template in the eight orientations until `matcher` fits it. A pattern of
+  // another symmetry class than the board's (`boardSymmetry`) fits in none.
   template <class Cell>
-  bool playEntry(std::span<const Alternative> entry, const Cells<Cell>& onBoard, Cells<Cell>& withTempl,
+  bool playEntry(std::span<const Alternative> entry, int boardSymmetry, Cells<Cell>& withTempl,
                  void (TForm1::*matcher)());
 
   // A nought or cross on the first or second empty cell of a scan in a random

@@ -35,7 +35,7 @@ void TForm1::podd4() { matchTemplate<std::int32_t>(pboard, ptempl, kNought, true
 void TForm1::bpodd4() { matchTemplate<std::uint8_t>(board, templ, kCross, true, &TForm1::bpodd5); }
 
 template <class Cell>
-bool TForm1::playEntry(std::span<const Alternative> entry, const Cells<Cell>& onBoard, Cells<Cell>& withTempl,
+bool TForm1::playEntry(std::span<const Alternative> entry, int boardSymmetry, Cells<Cell>& withTempl,
                        void (TForm1::*matcher)()) {
   const Alternative& alt = chooseAlternative(entry, [this] { return chance_.random(); });
   patt1 = alt.rows[0];
@@ -44,7 +44,7 @@ bool TForm1::playEntry(std::span<const Alternative> entry, const Cells<Cell>& on
   // A board whose centre, corners and edges hold other marks than the
   // pattern's fits it in none of the eight orientations: the walk need not
   // lay them.
-  if (symmetryClass(onBoard) != alt.symmetry) {
+  if (boardSymmetry != alt.symmetry) {
     nomatch = 1;
     return false;
   }
@@ -61,9 +61,9 @@ bool TForm1::playEntry(std::span<const Alternative> entry, const Cells<Cell>& on
   return false;
 }
 
-template bool TForm1::playEntry<std::uint8_t>(std::span<const Alternative>, const ByteBoard&, ByteBoard&,
+template bool TForm1::playEntry<std::uint8_t>(std::span<const Alternative>, int, ByteBoard&,
                                               void (TForm1::*)());
-template bool TForm1::playEntry<std::int32_t>(std::span<const Alternative>, const IntBoard&, IntBoard&,
+template bool TForm1::playEntry<std::int32_t>(std::span<const Alternative>, int, IntBoard&,
                                               void (TForm1::*)());
 
 }  // namespace velmaro

@@ -54,21 +54,19 @@ constexpr Cells<Cell> orientedTemplate(const PatternRows& rows, int o) {
 // What every orientation of a board keeps: the centre, and how many crosses
 // and noughts stand in the corners and on the edges (the eight orientations
 // only move corners to corners and edges to edges). A template's targets
-// count as empty, since they must be. Two boards of different marks give
-// different numbers.
+// count as empty, since they must be. Boards of different marks in the
+// centre, corners or edges give different numbers.
+inline constexpr int kSymmetryWeight[10][4] = {
+    {},                                       // (no cell 0)
+    {0, 125, 25, 0}, {0, 5, 1, 0}, {0, 125, 25, 0},   // corner, edge, corner
+    {0, 5, 1, 0},    {0, 625, 1250, 0}, {0, 5, 1, 0},  // edge, centre, edge
+    {0, 125, 25, 0}, {0, 5, 1, 0}, {0, 125, 25, 0}};  // corner, edge, corner
+
 template <class Cell>
 constexpr int symmetryClass(const Cells<Cell>& cells) {
-  int cornerCrosses = 0, cornerNoughts = 0, edgeCrosses = 0, edgeNoughts = 0;
-  for (int k : {1, 3, 7, 9}) {
-    cornerCrosses += cells[k] == kCross;
-    cornerNoughts += cells[k] == kNought;
-  }
-  for (int k : {2, 4, 6, 8}) {
-    edgeCrosses += cells[k] == kCross;
-    edgeNoughts += cells[k] == kNought;
-  }
-  const int centre = cells[5] == kCross || cells[5] == kNought ? static_cast<int>(cells[5]) : 0;
-  return (((centre * 5 + cornerCrosses) * 5 + cornerNoughts) * 5 + edgeCrosses) * 5 + edgeNoughts;
+  int sum = 0;
+  for (int k = 1; k <= 9; ++k) sum += kSymmetryWeight[k][cells[k] & 3];
+  return sum;
 }
 
 }  // namespace velmaro

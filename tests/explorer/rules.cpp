@@ -41,7 +41,7 @@ bool entry24SecondFits(const std::array<int, 9>& cells) {
   RecordingWindow window;
   TForm1 form(window, always);
   for (int i = 0; i < 9; ++i) form.pboard[i + 1] = cells[i];
-  return form.playEntry<std::int32_t>(kGiveawayBookB.entry(24).subspan(1, 1), form.pboard, form.ptempl, &TForm1::podd4);
+  return form.playEntry<std::int32_t>(kGiveawayBookB.entry(24).subspan(1, 1), symmetryClass(form.pboard), form.ptempl, &TForm1::podd4);
 }
 
 }  // namespace
