@@ -59,8 +59,12 @@ int main(int argc, char** argv) {
     const double negamax = f["negamaxTurn/" + std::string(variant)].nanoseconds;
     const bool ok = turn > 0 && turn < 1000 && negamax / turn >= 100;
     met = met && ok;
-    std::printf("computer's turn, %-8s %8.1f ns   negamax %12.1f ns   %8.0fx faster   goal < 1000 ns and >= 100x: %s\n",
+    std::printf("computer's turn, %-8s slowest position %6.1f ns   negamax there %10.1f ns   %6.1fx faster   goal < 1000 ns and >= 100x: %s\n",
                 variant, turn, negamax, negamax / turn, ok ? "met" : "MISSED");
+    const double typical = f["computerTurnTypical/" + std::string(variant)].nanoseconds;
+    const double typicalNegamax = f["negamaxTypical/" + std::string(variant)].nanoseconds;
+    std::printf("computer's turn, %-8s every position   %6.1f ns   negamax there %10.1f ns   %6.0fx faster\n", variant,
+                typical, typicalNegamax, typicalNegamax / typical);
   }
   const auto& game = f["startup/game_window/min_time:2.000/real_time"];
   const auto& bare = f["startup/bare_widget/min_time:2.000/real_time"];

@@ -2,7 +2,9 @@
 // The game's random source: SplitMix64, seeded from the processor's cycle
 // counter (or the steady clock where there is none) mixed with a count of
 // re-seeds, so that two re-seeds in quick succession still start different
-// streams. Seeding is one store; the giveaway book re-seeds before every entry.
+// streams. The giveaway book re-seeds before every entry, and most entries
+// draw nothing: the clock is read when the first number of a new stream is
+// drawn, so a stream nobody draws from costs nothing.
 
 #include <chrono>
 #include <cstdint>
@@ -26,10 +28,14 @@ class ClockRandom final : public RandomSource {
 
   void randomize() override {
     ++reseeds_;
-    state_ = clockTicks() ^ (reseeds_ * 0xD1B54A32D192ED03ull);
+    seeded_ = false;
   }
 
   std::uint64_t next() {
+    if (!seeded_) {
+      state_ = clockTicks() ^ (reseeds_ * 0xD1B54A32D192ED03ull);
+      seeded_ = true;
+    }
     std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
@@ -47,6 +53,7 @@ class ClockRandom final : public RandomSource {
 
   std::uint64_t state_ = 0;
   std::uint64_t reseeds_ = 0;
+  bool seeded_ = false;
 };
 
 }  // namespace velmaro

@@ -89,7 +89,8 @@ class Book {
 // when a comparison needs it, and each number serves one comparison.
 template <class DrawFn>
 const Alternative& chooseAlternative(std::span<const Alternative> entry, DrawFn&& draw) {
-  std::array<double, kMaxDraws> drawn{};
+  if (entry.size() == 1 && entry[0].drawCount == 0) return entry[0];  // a fixed entry
+  std::array<double, kMaxDraws> drawn;  // drawn[i] is read only once made
   int made = 0;
   for (const Alternative& alt : entry) {
     bool chosen = true;
