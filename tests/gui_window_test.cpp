@@ -39,7 +39,9 @@ TEST_F(Window, IsLaidOutAsDesigned) {
   };
   for (const auto& c : controls) {
     EXPECT_EQ(c.control->geometry(), c.place) << c.control->objectName().toStdString();
-    if (c.text) EXPECT_EQ(static_cast<QPushButton*>(c.control)->text(), QString::fromUtf8(c.text));
+    if (c.text) {
+      EXPECT_EQ(static_cast<QPushButton*>(c.control)->text(), QString::fromUtf8(c.text));
+    }
   }
   EXPECT_EQ(window.label2()->pos(), QPoint(109, 380));
   EXPECT_EQ(window.button(1)->font().pixelSize(), 13);
