@@ -20,7 +20,12 @@ class Collector final : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       if (run.error_occurred) continue;
-      Figure& f = figures[run.benchmark_name()];
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
+      // Repeated benchmarks are known by their name without the options, and
+      // by their median.
+      std::string name = run.benchmark_name();
+      if (run.run_type == Run::RT_Aggregate) name = name.substr(0, name.find("/min_time"));
+      Figure& f = figures[name];
       f.nanoseconds = run.GetAdjustedRealTime() * multiplier(run.time_unit);
       const auto peak = run.counters.find("peak_rss_kB");
       if (peak != run.counters.end()) f.peakKb = peak->second;
@@ -53,35 +58,36 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&collector);
 
   auto& f = collector.figures;
-  bool met = true;
+  auto ns = [&](const std::string& name) { return f[name].nanoseconds; };
+  auto verdict = [](bool ok) { return ok ? "met" : "missed"; };
+  bool turnsFast = true, turnsFaster = true;
   for (const char* variant : {"classic", "giveaway", "crosses"}) {
-    const double turn = f["computerTurn/" + std::string(variant)].nanoseconds;
-    const double negamax = f["negamaxTurn/" + std::string(variant)].nanoseconds;
-    const bool ok = turn > 0 && turn < 1000 && negamax / turn >= 100;
-    met = met && ok;
-    std::printf("computer's turn, %-8s slowest position %6.1f ns   negamax there %10.1f ns   %6.1fx faster   goal < 1000 ns and >= 100x: %s\n",
-                variant, turn, negamax, negamax / turn, ok ? "met" : "MISSED");
-    const double typical = f["computerTurnTypical/" + std::string(variant)].nanoseconds;
-    const double typicalNegamax = f["negamaxTypical/" + std::string(variant)].nanoseconds;
-    std::printf("computer's turn, %-8s every position   %6.1f ns   negamax there %10.1f ns   %6.0fx faster\n", variant,
-                typical, typicalNegamax, typicalNegamax / typical);
+    const std::string v = variant;
+    const double turn = ns("computerTurn/" + v), negamax = ns("negamaxTurn/" + v);
+    const double typical = ns("computerTurnTypical/" + v), typicalNegamax = ns("negamaxTypical/" + v);
+    const bool fast = turn > 0 && turn < 1000, faster = negamax / turn >= 100;
+    turnsFast = turnsFast && fast;
+    turnsFaster = turnsFaster && faster;
+    std::printf("computer's turn, %-8s slowest position %6.1f ns (goal < 1000 ns: %s); negamax there %9.1f ns, %.1fx (goal 100x: %s)\n",
+                variant, turn, verdict(fast), negamax, negamax / turn, verdict(faster));
+    std::printf("computer's turn, %-8s every position   %6.1f ns; negamax there %9.1f ns, %.1fx\n", variant, typical,
+                typicalNegamax, typicalNegamax / typical);
   }
-  const auto& game = f["startup/game_window/min_time:2.000/real_time"];
-  const auto& bare = f["startup/bare_widget/min_time:2.000/real_time"];
-  const auto& button = f["startup/bare_widget_with_button/min_time:2.000/real_time"];
-  const bool startOk = game.nanoseconds > 0 && game.nanoseconds <= 1.2 * bare.nanoseconds &&
-                       game.peakKb - bare.peakKb <= 5 * 1024;
-  met = met && startOk;
-  std::printf("start-up to first frame    %8.2f ms   bare QWidget %6.2f ms   %5.2fx   peak RSS +%.0f kB   goal <= 1.2x and <= +5120 kB: %s\n",
-              game.nanoseconds / 1e6, bare.nanoseconds / 1e6, game.nanoseconds / bare.nanoseconds,
-              game.peakKb - bare.peakKb, startOk ? "met" : "MISSED");
-  const double click = f["clickToFrame/manual_time"].nanoseconds;
-  const bool clickOk = click > 0 && click < 1e6;
-  met = met && clickOk;
-  std::printf("start-up, against a bare QWidget with one push button   %6.2f ms   %5.2fx   peak RSS +%.0f kB\n",
+  const auto& game = f["startup/game_window"];
+  const auto& bare = f["startup/bare_widget"];
+  const auto& button = f["startup/bare_widget_with_button"];
+  const bool startFast = game.nanoseconds > 0 && game.nanoseconds <= 1.2 * bare.nanoseconds;
+  const bool startSmall = game.peakKb > 0 && game.peakKb - bare.peakKb <= 5 * 1024;
+  std::printf("start-up to first frame %.2f ms; bare QWidget %.2f ms, %.2fx (goal 1.2x: %s); peak RSS +%.0f kB (goal +5120 kB: %s)\n",
+              game.nanoseconds / 1e6, bare.nanoseconds / 1e6, game.nanoseconds / bare.nanoseconds, verdict(startFast),
+              game.peakKb - bare.peakKb, verdict(startSmall));
+  std::printf("start-up to first frame against a bare QWidget with one push button %.2f ms, %.2fx; peak RSS +%.0f kB\n",
               button.nanoseconds / 1e6, game.nanoseconds / button.nanoseconds, game.peakKb - button.peakKb);
-  std::printf("click to repainted frame   %8.1f us   goal < 1000 us: %s\n", click / 1e3, clickOk ? "met" : "MISSED");
-  std::printf("summary: %s\n", met ? "every goal met" : "some goals missed");
+  const double click = ns("clickToFrame/manual_time");
+  const bool clickFast = click > 0 && click < 1e6;
+  std::printf("click to repainted frame %.1f us (goal < 1000 us: %s)\n", click / 1e3, verdict(clickFast));
+  std::printf("summary: turn under 1 us %s, 100x negamax %s, start-up 1.2x %s, start-up memory %s, click under 1 ms %s\n",
+              verdict(turnsFast), verdict(turnsFaster), verdict(startFast), verdict(startSmall), verdict(clickFast));
   benchmark::Shutdown();
   return 0;
 }

@@ -46,10 +46,13 @@ void startup(benchmark::State& state, const char* flag) {
   state.counters["peak_rss_kB"] = static_cast<double>(peak);
 }
 
-BENCHMARK_CAPTURE(startup, game_window, nullptr)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
-BENCHMARK_CAPTURE(startup, bare_widget, "--bare")->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+// Whole processes are noisy: the median of seven repetitions is reported.
+BENCHMARK_CAPTURE(startup, game_window, nullptr)
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.5)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(startup, bare_widget, "--bare")
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.5)->Repetitions(7)->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(startup, bare_widget_with_button, "--bare-button")
-    ->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.5)->Repetitions(7)->ReportAggregatesOnly(true);
 
 void clickToFrame(benchmark::State& state) {
   GameWindow window;
