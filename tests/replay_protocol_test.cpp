@@ -39,10 +39,11 @@ TEST(ReplayProtocol, EscQuitsAndOtherKeysChangeNothing) {
 }
 
 TEST(ReplayProtocol, PassOnlyWhileEnabledAndPressesAnywhere) {
-  const Outcome r = replay("button1\ndraws 0.1\nbutton3\nbutton3\npress -100 -100\npress 100000 5\n");
-  EXPECT_EQ(r.status, 0);
+  const Outcome r = replay("button1\ndraws 0.1\nbutton3\nbutton3\npress -100 -100\npress 100000 5\n"
+                           "press 99999999999999999999999 -99999999999999999999999\n");
+  EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("board=000020000 pboard=000000000 label=- pass=off screen=....O.... draws=1"), std::string::npos);
-  EXPECT_EQ(lines(r.out), 7);
+  EXPECT_EQ(lines(r.out), 8);
 }
 
 TEST(ReplayProtocol, OutOfDrawsEndsWithStatusThreeAndNoStateLine) {
@@ -63,7 +64,7 @@ TEST(ReplayProtocol, RefusesLinesItCannotRead) {
       {"press 10", "'press' takes 2 argument(s)"},
       {"press 10 20 30", "'press' takes 2 argument(s)"},
       {"press 1.5 20", "malformed coordinate '1.5'"},
-      {"press 99999999999999999999 20", "malformed coordinate '99999999999999999999'"},
+      {"press 1e3 20", "malformed coordinate '1e3'"},
       {"key", "'key' takes 1 argument(s)"},
       {"key esc", "malformed key code 'esc'"},
       {"draws", "'draws' needs at least one number"},

@@ -55,13 +55,16 @@ bool isInteger(const std::string& w) {
   return std::regex_match(w, integer);
 }
 
+// Any integer; one beyond a billion pixels is as far outside the window as a
+// billion, and is passed on as that.
 int parseCoordinate(const std::string& w) {
+  if (!isInteger(w)) throw BadLine{"malformed coordinate '" + w + "'"};
+  constexpr long long kFar = 1000000000;
   long long v = 0;
-  const char* begin = w.data() + (w[0] == '+' ? 1 : 0);
+  const char* begin = w.data() + (w[0] == '+' || w[0] == '-' ? 1 : 0);
   const auto [end, ec] = std::from_chars(begin, w.data() + w.size(), v);
-  if (!isInteger(w) || ec != std::errc{} || end != w.data() + w.size() || v < -1000000000 || v > 1000000000)
-    throw BadLine{"malformed coordinate '" + w + "'"};
-  return static_cast<int>(v);
+  if (ec == std::errc::result_out_of_range || end != w.data() + w.size() || v > kFar) v = kFar;
+  return static_cast<int>(w[0] == '-' ? -v : v);
 }
 
 double parseDraw(const std::string& w) {
