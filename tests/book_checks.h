@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -65,6 +67,18 @@ inline void forEachDrawPath(std::span<const Alternative> entry,
   };
   std::vector<double> prefix;
   walk(prefix, 1.0);
+}
+
+// The chance of each alternative of `entry` when the entry is reached, from
+// every way its draws can fall; checks that each way selects one
+// alternative, having drawn exactly the numbers that alternative compares.
+inline std::vector<double> alternativeChances(std::span<const Alternative> entry) {
+  std::vector<double> chance(entry.size(), 0.0);
+  forEachDrawPath(entry, [&](const Alternative& alt, int drawn, double p) {
+    EXPECT_EQ(drawn, alt.drawCount) << "entry " << alt.entry << ": draws made";
+    chance[static_cast<std::size_t>(&alt - entry.data())] += p;
+  });
+  return chance;
 }
 
 }  // namespace velmaro::testing

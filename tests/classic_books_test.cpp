@@ -1,7 +1,5 @@
 // The classic books' data, the book walk and the random fallback move.
 
-#include <map>
-
 #include "book_checks.h"
 #include "classic/classic_books.h"
 #include "game_fixture.h"
@@ -27,11 +25,12 @@ TEST(ClassicBooks, EveryOutcomeOfTheDrawsSelectsOneAlternative) {
   for (const Book* book : {&kClassicBookA, &kClassicBookB}) {
     int withAlternatives = 0;
     for (int e = 1; e <= book->entries(); ++e) {
-      std::map<const Alternative*, double> chance;
-      forEachDrawPath(book->entry(e), [&](const Alternative& alt, int, double p) { chance[&alt] += p; });
-      EXPECT_EQ(chance.size(), book->entry(e).size()) << "entry " << e << ": an alternative no draw reaches";
+      const std::vector<double> chance = alternativeChances(book->entry(e));
       double total = 0;
-      for (const auto& [alt, p] : chance) total += p;
+      for (double p : chance) {
+        EXPECT_GT(p, 0) << "entry " << e << ": an alternative no draw reaches";
+        total += p;
+      }
       EXPECT_NEAR(total, 1.0, 1e-12) << "entry " << e;
       withAlternatives += book->entry(e).size() > 1;
     }

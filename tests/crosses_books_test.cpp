@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "book_checks.h"
 #include "crosses/crosses_books.h"
 #include "draw_outcomes.h"
 #include "game_fixture.h"
@@ -132,28 +133,9 @@ TEST(CrossesBooks, DrawsSelectOneAlternativeWithItsChance) {
       }
       EXPECT_NEAR(sum, 1, 1e-12) << b.name << e;
 
-      const Outcomes chosen = drawOutcomes([&](const std::vector<double>& given) -> std::optional<std::string> {
-        std::size_t next = 0;
-        bool ranOut = false;
-        const Alternative& alt = chooseAlternative(entry, [&] {
-          if (next == given.size()) ranOut = true;
-          return next < given.size() ? given[next++] : 0.0;
-        });
-        if (ranOut) return std::nullopt;
-        int matching = 0;
-        for (const Alternative& other : entry) {
-          bool all = other.drawCount <= static_cast<int>(given.size());
-          for (int d = 0; d < other.drawCount && all; ++d) all = other.draws[d].holds(given[d]);
-          matching += all;
-        }
-        EXPECT_EQ(matching, 1) << b.name << e;
-        EXPECT_EQ(next, static_cast<std::size_t>(alt.drawCount)) << b.name << e;
-        return std::to_string(&alt - entry.data());
-      });
-      Outcomes expected;
+      const std::vector<double> chosen = alternativeChances(entry);
       for (std::size_t a = 0; a < entry.size(); ++a)
-        expected[std::to_string(a)] = b.chances[i - entry.size() + a];
-      EXPECT_TRUE(sameOutcomes(chosen, expected)) << b.name << e << "\n" << describe(chosen);
+        EXPECT_NEAR(chosen[a], b.chances[i - entry.size() + a], 1e-12) << b.name << e << " alternative " << a + 1;
     }
   }
 }

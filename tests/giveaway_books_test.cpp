@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "book_checks.h"
 #include "game_fixture.h"
 #include "giveaway/giveaway_books.h"
 
@@ -58,51 +59,14 @@ TEST(GiveawayBooks, DrawsChooseEveryAlternativeWithItsChance) {
     for (int e = 1; e <= book->entries(); ++e) {
       SCOPED_TRACE("entry " + std::to_string(e));
       const auto entry = book->entry(e);
-      std::vector<double> values[kMaxDraws];
-      for (auto& v : values) v = {0.0, std::nextafter(1.0, 0.0)};
-      for (const Alternative& alt : entry)
-        for (int i = 0; i < alt.drawCount; ++i)
-          values[i].insert(values[i].end(), {std::nextafter(alt.draws[i].threshold, 0.0), alt.draws[i].threshold});
-
-      int pick[kMaxDraws] = {};
-      for (;;) {
-        std::vector<double> drawn;
-        int made = 0;
-        const Alternative& chosen = chooseAlternative(entry, [&] {
-          const double u = values[made][pick[made]];
-          ++made;
-          drawn.push_back(u);
-          return u;
-        });
-        int meeting = 0;
-        for (const Alternative& alt : entry) {
-          bool meets = alt.drawCount <= made;
-          for (int i = 0; i < alt.drawCount && meets; ++i) meets = alt.draws[i].holds(drawn[i]);
-          meeting += meets;
-          if (&alt == &chosen) {
-            EXPECT_TRUE(meets);
-          }
-        }
-        EXPECT_EQ(meeting, 1);
-        EXPECT_EQ(made, chosen.drawCount);
-        int i = 0;  // next combination
-        while (i < kMaxDraws && ++pick[i] == static_cast<int>(values[i].size())) pick[i++] = 0;
-        if (i == kMaxDraws) break;
-      }
+      const std::vector<double> chance = alternativeChances(entry);
 
       std::vector<double> expected(entry.size(), 1.0);
       for (const Chance& c : bookB) {
         if (book == &kGiveawayBookB && c.entry == e) expected = c.ofAlternatives;
       }
       ASSERT_EQ(entry.size(), expected.size());
-      for (std::size_t a = 0; a < entry.size(); ++a) {
-        double p = 1.0;
-        for (int i = 0; i < entry[a].drawCount; ++i) {
-          const Draw& d = entry[a].draws[i];
-          p *= d.cmp == Draw::kBelow ? d.threshold : 1.0 - d.threshold;
-        }
-        EXPECT_NEAR(p, expected[a], 1e-12) << "alternative " << a + 1;
-      }
+      for (std::size_t a = 0; a < entry.size(); ++a) EXPECT_NEAR(chance[a], expected[a], 1e-12) << "alternative " << a + 1;
     }
   }
 }
