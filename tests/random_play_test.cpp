@@ -24,12 +24,12 @@ class SeededRandom final : public RandomSource {
 };
 
 std::string screenFaults(const Position& p) {
-  const std::array<int, 9> cells = cellsOf(p);
-  for (int i = 0; i < 9; ++i) {
+  const IntBoard cells = cellsOf(p);
+  for (int k = 1; k <= 9; ++k) {
     char want = '-';
-    if (p.state.mode == 1 || p.state.mode == 2) want = ".XO"[cells[i]];
-    if (p.state.mode == 3 && cells[i] == kCross) want = 'X';
-    if (p.window.screen()[i] != want) return "the screen " + p.window.screen() + " does not show " + text(cells);
+    if (p.state.mode == 1 || p.state.mode == 2) want = ".XO"[cells[k]];
+    if (p.state.mode == 3 && cells[k] == kCross) want = 'X';
+    if (p.window.screen()[k - 1] != want) return "the screen " + p.window.screen() + " does not show " + text(cells);
   }
   return "";
 }
@@ -75,7 +75,7 @@ TEST(RandomPlay, EverySequenceOfEventsKeepsTheRules) {
       const Position after{form, window};
       if (const std::string s = screenFaults(after); !s.empty()) faults.push_back(s);
       if (what <= 2 && (after.window.label() != "" || !after.window.button3() || after.state.opener != 0 ||
-                        cellsOf(after) != std::array<int, 9>{}))
+                        cellsOf(after) != IntBoard{}))
         faults.push_back("a new game did not start afresh");
       if (k >= 0 && form.mode != 0)
         for (std::string& f : turnFaults(static_cast<Variant>(form.mode), before, k, after)) faults.push_back(std::move(f));

@@ -173,7 +173,7 @@ std::vector<Outcome> outcomesOf(const Position& from, const std::function<void(T
           at.templ = {};
           at.ptempl = {};
           at.nomatch = 0;
-          const std::string key = stateKey(at) + keyOf(table.position()) + static_cast<char>(at.pattno);
+          const std::string key = keyOf(table.position()) + static_cast<char>(at.pattno);
           auto [it, fresh] = pending[at.pattno].try_emplace(key, Pending{std::move(script), 0.0});
           it->second.weight += weight;
         } else {
@@ -201,9 +201,9 @@ std::string keyOf(const Position& p) {
   return stateKey(p.state) + p.window.screen() + "|" + p.window.label() + (p.window.button3() ? "+" : "-");
 }
 
-std::array<int, 9> cellsOf(const Position& p) {
-  std::array<int, 9> cells{};
-  for (int k = 1; k <= 9; ++k) cells[k - 1] = p.state.mode == 2 ? p.state.pboard[k] : p.state.board[k];
+IntBoard cellsOf(const Position& p) {
+  IntBoard cells;
+  for (int k = 1; k <= 9; ++k) cells[k] = p.state.mode == 2 ? p.state.pboard[k] : p.state.board[k];
   return cells;
 }
 
@@ -244,9 +244,9 @@ void forEachMove(Variant variant,
   while (!todo.empty()) {
     const Position p = std::move(todo.front());
     todo.pop_front();
-    const std::array<int, 9> cells = cellsOf(p);
+    const IntBoard cells = cellsOf(p);
     for (int k = 1; k <= 9; ++k) {
-      if (cells[k - 1] != kEmpty) continue;
+      if (cells[k] != kEmpty) continue;
       const std::vector<Outcome> outcomes = afterClick(p, k);
       visit(p, k, outcomes);
       enqueue(outcomes);

@@ -46,8 +46,8 @@ Position newGame(Variant variant);
 std::vector<Outcome> afterPass(const Position& from);
 std::vector<Outcome> afterClick(const Position& from, int k);
 
-// The board the variant plays on, as cell values k = 1..9.
-std::array<int, 9> cellsOf(const Position& p);
+// The board the variant plays on.
+IntBoard cellsOf(const Position& p);
 
 // Visits every position reachable from a new game of `variant`, by the pass
 // or the player's first move and then any sequence of moves on empty cells,

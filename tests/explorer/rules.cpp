@@ -10,7 +10,7 @@ namespace {
 
 constexpr char kSymbol[] = ".XO";
 
-int count(const std::array<int, 9>& c, int value) { return static_cast<int>(std::count(c.begin(), c.end(), value)); }
+int count(const IntBoard& c, int value) { return static_cast<int>(std::count(c.cell.begin(), c.cell.end(), value)); }
 
 std::string message(Variant v, int result) {
   if (result == 2) return std::string(kTieGame);
@@ -26,41 +26,37 @@ std::string describe(const Position& from, int k, const Position& to) {
   return s.str();
 }
 
-int placedBy(const std::array<int, 9>& before, const std::array<int, 9>& after) {
+int placedBy(const IntBoard& before, const IntBoard& after) {
   int n = 0;
-  for (int i = 0; i < 9; ++i) n += before[i] != after[i];
+  for (int k = 1; k <= 9; ++k) n += before[k] != after[k];
   return n;
 }
 
 // Whether Book B entry 24's second alternative fits `cells` in some orientation.
-bool entry24SecondFits(const std::array<int, 9>& cells) {
+bool entry24SecondFits(const IntBoard& cells) {
   struct Always final : RandomSource {
     double random() override { return 0.75; }  // at least 0.5: the second alternative
     void randomize() override {}
   } always;
   RecordingWindow window;
   TForm1 form(window, always);
-  for (int i = 0; i < 9; ++i) form.pboard[i + 1] = cells[i];
+  form.pboard = cells;
   return form.playEntry<std::int32_t>(kGiveawayBookB.entry(24).subspan(1, 1), symmetryClass(form.pboard), form.ptempl, &TForm1::podd4);
 }
 
 }  // namespace
 
-std::array<int, 9> withCross(const Position& p, int k) {
-  std::array<int, 9> c = cellsOf(p);
-  if (k != 0 && c[k - 1] == kEmpty) c[k - 1] = kCross;
+IntBoard withCross(const Position& p, int k) {
+  IntBoard c = cellsOf(p);
+  if (k != 0 && c[k] == kEmpty) c[k] = kCross;
   return c;
 }
 
-bool lineOf(const std::array<int, 9>& c, int value) {
-  for (const Line& line : kLines)
-    if (c[line[0] - 1] == value && c[line[1] - 1] == value && c[line[2] - 1] == value) return true;
-  return false;
-}
+bool lineOf(const IntBoard& c, int value) { return hasLineOf(c, std::int32_t{value}); }
 
-std::string text(const std::array<int, 9>& c) {
+std::string text(const IntBoard& c) {
   std::string s;
-  for (int v : c) s += static_cast<char>('0' + v);
+  for (std::int32_t v : c.cell) s += static_cast<char>('0' + v);
   return s;
 }
 
@@ -68,18 +64,18 @@ std::vector<std::string> turnFaults(Variant variant, const Position& from, int k
   std::vector<std::string> faults;
   auto fault = [&](const char* what) { faults.push_back(std::string(what) + ": " + describe(from, k, to)); };
   const int mark = variant == Variant::kCrosses ? kCross : kNought;
-  const std::array<int, 9> before = withCross(from, k), after = cellsOf(to);
-  const bool taken = k != 0 && cellsOf(from)[k - 1] != kEmpty;
+  const IntBoard before = withCross(from, k), after = cellsOf(to);
+  const bool taken = k != 0 && cellsOf(from)[k] != kEmpty;
 
-  for (int i = 0; i < 9; ++i)
+  for (int i = 1; i <= 9; ++i)
     if (after[i] != before[i] && (before[i] != kEmpty || after[i] != mark)) fault("a mark changed or put on a taken cell");
   if (placedBy(before, after) > 1) fault("more than one mark in a turn");
   if (taken && (after != cellsOf(from) || to.window.label() != from.window.label())) fault("a press on a taken cell changed the game");
 
   const std::string& screen = to.window.screen();
-  for (int i = 0; i < 9; ++i) {
+  for (int i = 1; i <= 9; ++i) {
     const char want = variant == Variant::kCrosses ? (after[i] == kCross ? 'X' : '-') : kSymbol[after[i]];
-    if (screen[i] != want) {
+    if (screen[i - 1] != want) {
       fault("the screen does not show the board");
       break;
     }
@@ -103,7 +99,7 @@ std::vector<std::string> turnFaults(Variant variant, const Position& from, int k
 std::vector<std::string> brokenPromises(Variant variant, const Position& from, int k, const Outcome& to) {
   std::vector<std::string> broken;
   auto claim = [&](const char* what) { broken.push_back(std::string(what) + ": " + describe(from, k, to.position)); };
-  const std::array<int, 9> before = withCross(from, k), after = cellsOf(to.position);
+  const IntBoard before = withCross(from, k), after = cellsOf(to.position);
   const bool placed = placedBy(before, after) == 1;
   const bool bookMove = placed && to.position.state.moved == 1;
   const bool newNoughtLine = !lineOf(before, kNought) && lineOf(after, kNought);

@@ -3,7 +3,6 @@
 // play, checked on one move: the position before it, the cell pressed (0 for
 // the pass) and the position after it.
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -25,8 +24,10 @@ std::vector<std::string> turnFaults(Variant variant, const Position& from, int k
 std::vector<std::string> brokenPromises(Variant variant, const Position& from, int k, const Outcome& to);
 
 // The cells after the player's cross at k (k = 0: none).
-std::array<int, 9> withCross(const Position& p, int k);
-bool lineOf(const std::array<int, 9>& cells, int value);
-std::string text(const std::array<int, 9>& cells);
+IntBoard withCross(const Position& p, int k);
+// Whether a line holds three of `value`.
+bool lineOf(const IntBoard& cells, int value);
+// The cells as nine digits, k = 1..9.
+std::string text(const IntBoard& cells);
 
 }  // namespace velmaro::explore

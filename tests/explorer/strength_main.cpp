@@ -39,7 +39,7 @@ class Strength {
     int moves = 0;
     const auto cells = cellsOf(p);
     for (int k = 1; k <= 9; ++k) {
-      if (cells[k - 1] != kEmpty) continue;
+      if (cells[k] != kEmpty) continue;
       ++moves;
       const Value m = expected(afterClick(p, k));
       v.forcedWin = v.forcedWin || m.forcedWin;
