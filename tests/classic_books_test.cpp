@@ -52,10 +52,8 @@ TEST_F(ClassicBookWalk, DrawsForEveryEntryItPassesEvenWhenNoneFits) {
     long long draws;
   } cases[] = {{0.1, 5 + 2}, {0.3, 6 + 2}};
   for (const auto& c : cases) {
-    ScriptedRandom r;
-    RecordingWindow w;
-    TForm1 f(w, r);
-    f.FormCreate();
+    FreshGame game;
+    auto& [w, r, f] = game;
     f.opener = 1;
     f.board = byteBoard("221112000");  // three crosses, three noughts, no entry fits
     r.add(0.9);  // entry 3
@@ -81,10 +79,8 @@ TEST_F(ClassicBookWalk, FallbackTakesTheFirstOrSecondEmptyCellOfItsScan) {
       {{0.9, 0.2, 0.7}, "112212201"},   // descending, second empty cell is k = 7
   };
   for (const auto& c : cases) {
-    ScriptedRandom r;
-    RecordingWindow w;
-    TForm1 f(w, r);
-    f.FormCreate();
+    FreshGame game;
+    auto& [w, r, f] = game;
     f.opener = 2;
     f.board = byteBoard("112212001");
     // Book B's entries with alternatives draw first: 2 (twice), 7, 8, 9, 13 (twice at 0.9), 14, 16, 29.

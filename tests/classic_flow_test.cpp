@@ -38,9 +38,8 @@ TEST_F(ClassicGame, OpeningCoversTheNineCellsWithTheirProbabilities) {
   double total = 0;
   std::set<int> cells;
   for (const Opening& o : openings) {
-    RecordingWindow w;
-    ScriptedRandom r;
-    TForm1 f(w, r);
+    FreshGame game;
+    auto& [w, r, f] = game;
     f.Button1Click();
     for (double u : o.draws) r.add(u);
     f.Button3Click();

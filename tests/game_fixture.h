@@ -11,6 +11,14 @@
 
 namespace velmaro::testing {
 
+// A game of its own, for a test that needs a fresh one per case.
+struct FreshGame {
+  RecordingWindow w;
+  ScriptedRandom r;
+  TForm1 f{w, r};
+  FreshGame() { f.FormCreate(); }
+};
+
 class GameTest : public ::testing::Test {
  protected:
   GameTest() {
