@@ -94,6 +94,13 @@ class TForm1 : public GameState {
   template <class Cell>
   void matchTemplate(Cells<Cell>& onBoard, const Cells<Cell>& withTempl, Cell mark,
                      bool setsMoved, void (TForm1::*painter)());
+  // Walks `book` from entry 1 to its end marker (or the bound of 40),
+  // playing each entry on `onBoard` with `withTempl` and `matcher`; with
+  // `reseedEveryEntry` the random source starts afresh before every entry,
+  // the end marker included. True when an entry placed a mark.
+  template <class Cell>
+  bool walkBook(const Book& book, const Cells<Cell>& onBoard, Cells<Cell>& withTempl, void (TForm1::*matcher)(),
+                bool reseedEveryEntry);
   // Draws the entry's alternative, sets the pattern rows, and lays the
   // template in the eight orientations until `matcher` fits it. A pattern of
   // another symmetry class than the board's (`boardSymmetry`) fits in none.

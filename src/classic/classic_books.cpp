@@ -8,14 +8,7 @@ namespace velmaro {
 
 void TForm1::kresglav() {
   const Book& book = opener == 1 ? kClassicBookA : kClassicBookB;
-  pattno = 0;
-  // The board stays as it is until an entry fits, which ends the walk.
-  const int boardSymmetry = symmetryClass(board);
-  while (pattno < kBookBound) {
-    ++pattno;
-    if (pattno == book.endMarker()) break;
-    if (playEntry(book.entry(pattno), boardSymmetry, templ, &TForm1::krestik)) return;
-  }
+  if (walkBook(book, board, templ, &TForm1::krestik, false)) return;
   if (randomMove(board, std::uint8_t{kNought})) krespain();
 }
 

@@ -8,16 +8,9 @@
 namespace velmaro {
 
 void TForm1::bpodd3() {
-  pattno = 0;
-  // The board stays as it is until an entry fits, which ends the walk.
-  const int boardSymmetry = symmetryClass(board);
+  // One fresh stream from the clock for the whole walk.
   chance_.randomize();
-  while (pattno < kBookBound) {
-    ++pattno;
-    const Book& book = opener == 1 ? kCrossesBookA : kCrossesBookB;
-    if (pattno == book.endMarker()) return;
-    if (playEntry(book.entry(pattno), boardSymmetry, templ, &TForm1::bpodd4)) return;
-  }
+  walkBook(opener == 1 ? kCrossesBookA : kCrossesBookB, board, templ, &TForm1::bpodd4, false);
 }
 
 }  // namespace velmaro

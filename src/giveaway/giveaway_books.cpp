@@ -9,16 +9,7 @@
 namespace velmaro {
 
 void TForm1::podd3() {
-  const Book& book = opener == 1 ? kGiveawayBookA : kGiveawayBookB;
-  pattno = 0;
-  // The board stays as it is until an entry fits, which ends the walk.
-  const int boardSymmetry = symmetryClass(pboard);
-  while (pattno < kBookBound) {
-    ++pattno;
-    chance_.randomize();
-    if (pattno == book.endMarker()) return;
-    if (playEntry(book.entry(pattno), boardSymmetry, ptempl, &TForm1::podd4)) return;
-  }
+  walkBook(opener == 1 ? kGiveawayBookA : kGiveawayBookB, pboard, ptempl, &TForm1::podd4, true);
 }
 
 }  // namespace velmaro

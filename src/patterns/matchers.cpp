@@ -61,6 +61,23 @@ bool TForm1::playEntry(std::span<const Alternative> entry, int boardSymmetry, Ce
   return false;
 }
 
+template <class Cell>
+bool TForm1::walkBook(const Book& book, const Cells<Cell>& onBoard, Cells<Cell>& withTempl,
+                      void (TForm1::*matcher)(), bool reseedEveryEntry) {
+  pattno = 0;
+  // The board stays as it is until an entry fits, which ends the walk.
+  const int boardSymmetry = symmetryClass(onBoard);
+  while (pattno < kBookBound) {
+    ++pattno;
+    if (reseedEveryEntry) chance_.randomize();
+    if (pattno == book.endMarker()) return false;
+    if (playEntry(book.entry(pattno), boardSymmetry, withTempl, matcher)) return true;
+  }
+  return false;
+}
+
+template bool TForm1::walkBook<std::uint8_t>(const Book&, const ByteBoard&, ByteBoard&, void (TForm1::*)(), bool);
+template bool TForm1::walkBook<std::int32_t>(const Book&, const IntBoard&, IntBoard&, void (TForm1::*)(), bool);
 template bool TForm1::playEntry<std::uint8_t>(std::span<const Alternative>, int, ByteBoard&,
                                               void (TForm1::*)());
 template bool TForm1::playEntry<std::int32_t>(std::span<const Alternative>, int, IntBoard&,
