@@ -25,11 +25,13 @@ struct Cells {
   constexpr Cell& at(int col, int row) { return (*this)[cellIndex(col, row)]; }
   constexpr const Cell& at(int col, int row) const { return (*this)[cellIndex(col, row)]; }
   constexpr void clear() { cell.fill(Cell{}); }
-  constexpr bool hasEmpty() const {
-    for (Cell v : cell)
-      if (v == kEmpty) return true;
-    return false;
+  // The first empty cell in index order, or 0 when the board is full.
+  constexpr int firstEmpty() const {
+    for (int k = 1; k <= 9; ++k)
+      if ((*this)[k] == kEmpty) return k;
+    return 0;
   }
+  constexpr bool hasEmpty() const { return firstEmpty() != 0; }
   constexpr int countEmpty() const {
     int n = 0;
     for (Cell v : cell) n += v == kEmpty;

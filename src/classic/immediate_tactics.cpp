@@ -32,8 +32,7 @@ void TForm1::krescomp() {
     return;
   }
   if (board.countEmpty() == 1) {
-    for (int k = 1; k <= 9; ++k)
-      if (board[k] == kEmpty) board[k] = kNought;
+    board[board.firstEmpty()] = kNought;
     krespain();
     result = 2;
     return;

@@ -46,8 +46,7 @@ void TForm1::null() {
   }
 
   if (pboard.countEmpty() == 1) {
-    for (int k = 1; k <= 9; ++k)
-      if (pboard[k] == kEmpty) pboard[k] = kNought;
+    pboard[pboard.firstEmpty()] = kNought;
     podd5();
     result = 2;
     return;
