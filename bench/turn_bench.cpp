@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/clock_random.h"
+#include "kit/seeded_random.h"
 #include "app/main_window.h"
 #include "bench_common.h"
 #include "negamax.h"
@@ -54,7 +54,7 @@ const std::vector<Position>& everyPosition(int mode) {
 
 // A game on a window that draws nothing.
 struct Game {
-  ClockRandom chance;
+  SeededRandom chance;
   NullWindow window;
   TForm1 form{window, chance};
   Game() { form.FormCreate(); }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/bitmap_file.h"
+#include "kit/bitmap_file.h"
 #include "app/main_window.h"
 #include "replay/replay.h"
 

@@ -3,15 +3,15 @@
 #include <cstdint>
 #include <set>
 
-#include "app/clock_random.h"
+#include "kit/seeded_random.h"
 
 namespace velmaro {
 namespace {
 
-TEST(ClockRandom, DrawsLieInTheHalfOpenUnitInterval) {
-  static_assert(ClockRandom::unitOf(0) == 0.0);
-  static_assert(ClockRandom::unitOf(~std::uint64_t{0}) < 1.0);
-  ClockRandom r;
+TEST(SeededRandom, DrawsLieInTheHalfOpenUnitInterval) {
+  static_assert(SeededRandom::unitOf(0) == 0.0);
+  static_assert(SeededRandom::unitOf(~std::uint64_t{0}) < 1.0);
+  SeededRandom r;
   for (int i = 0; i < 100000; ++i) {
     const double u = r.random();
     ASSERT_GE(u, 0.0);
@@ -19,8 +19,8 @@ TEST(ClockRandom, DrawsLieInTheHalfOpenUnitInterval) {
   }
 }
 
-TEST(ClockRandom, ReseedsInQuickSuccessionStartDifferentStreams) {
-  ClockRandom r;
+TEST(SeededRandom, ReseedsInQuickSuccessionStartDifferentStreams) {
+  SeededRandom r;
   std::set<std::uint64_t> firsts;
   for (int i = 0; i < 1000; ++i) {
     r.randomize();
@@ -29,8 +29,8 @@ TEST(ClockRandom, ReseedsInQuickSuccessionStartDifferentStreams) {
   EXPECT_EQ(firsts.size(), 1000u);
 }
 
-TEST(ClockRandom, DrawsAreSpreadEvenly) {
-  ClockRandom r;
+TEST(SeededRandom, DrawsAreSpreadEvenly) {
+  SeededRandom r;
   int below[10] = {};
   constexpr int kDraws = 200000;
   for (int i = 0; i < kDraws; ++i) ++below[static_cast<int>(r.random() * 10)];

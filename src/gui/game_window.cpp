@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "app/bitmap_file.h"
+#include "kit/bitmap_file.h"
 
 namespace velmaro {
 namespace {

@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "app/clock_random.h"
+#include "kit/seeded_random.h"
 #include "app/main_window.h"
 
 class QLabel;
@@ -47,7 +47,7 @@ class GameWindow final : public QWidget, public WindowSystem {
   void layOut();
   void fitFrame();
 
-  ClockRandom chance_;
+  SeededRandom chance_;
   TForm1 form_;
   ErrorBox errorBox_;
   QImage canvas_;

@@ -1,4 +1,4 @@
-#include "app/bitmap_file.h"
+#include "kit/bitmap_file.h"
 
 #include <cstring>
 #include <filesystem>
