@@ -12,6 +12,8 @@
 #include <cstring>
 
 #include "gui/game_window.h"
+#include "kit/layout.h"
+#include "kit/seeded_random.h"
 
 namespace {
 
@@ -32,14 +34,20 @@ int main(int argc, char** argv) {
   QuitAfterPaint quit;
   if (bare) {
     QWidget window;
-    window.resize(340, 480);
-    if (button) (new QPushButton("Пасс", &window))->setGeometry(208, 335, 113, 33);
+    using namespace velmaro::layout;
+    window.resize(kFrame.width, kFrame.height);
+    if (button) {
+      const Control& pass = kControls[kButton3];
+      (new QPushButton(QString::fromUtf8(pass.text.data(), pass.text.size()), &window))
+          ->setGeometry(pass.place.x, pass.place.y, pass.place.width, pass.place.height);
+    }
     window.installEventFilter(&quit);
     window.show();
     return QApplication::exec();
   }
-  QApplication::setApplicationName("Orvex");
-  velmaro::GameWindow window;
+  QApplication::setApplicationName(QString::fromUtf8(velmaro::layout::kApplicationTitle.data()));
+  velmaro::SeededRandom chance;
+  velmaro::GameWindow window(chance);
   window.installEventFilter(&quit);
   window.show();
   return QApplication::exec();

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "gui/game_window.h"
+#include "kit/seeded_random.h"
 
 extern char** environ;
 
@@ -55,7 +56,8 @@ BENCHMARK_CAPTURE(startup, bare_widget_with_button, "--bare-button")
     ->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.5)->Repetitions(7)->ReportAggregatesOnly(true);
 
 void clickToFrame(benchmark::State& state) {
-  GameWindow window;
+  SeededRandom chance;
+  GameWindow window(chance);
   window.show();
   if (!QTest::qWaitForWindowExposed(&window)) state.SkipWithError("the window never showed");
   const QPoint centre(150, 190);

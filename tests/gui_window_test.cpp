@@ -9,16 +9,18 @@
 #include <QTest>
 
 #include "gui/game_window.h"
+#include "replay/replay.h"
 
 namespace velmaro {
 namespace {
 
 class Window : public ::testing::Test {
  protected:
-  Window() : window([this](QWidget*, const QString& m) { errors << m; }) {
+  Window() : window(chance, [this](QWidget*, const QString& m) { errors << m; }) {
     window.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
   }
+  ScriptedRandom chance;
   QStringList errors;
   GameWindow window;
 };
@@ -87,6 +89,20 @@ TEST_F(Window, ShowsTheOutcomeInTheLabel) {
   QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(250, 100));
   EXPECT_EQ(window.label2()->text(), "You win!");
   EXPECT_GT(window.label2()->width(), 0);
+}
+
+TEST_F(Window, PlaysTheScriptedChancesThroughTheRealButtons) {
+  // The computer's opening in the classic game: the first draw picks the
+  // centre, and the nought shows there at once.
+  chance.add(0.2);
+  QTest::mouseClick(window.button(1), Qt::LeftButton);
+  QTest::mouseClick(window.button(3), Qt::LeftButton);
+  EXPECT_EQ(window.form().board[5], kNought);
+  EXPECT_FALSE(window.button(3)->isEnabled());
+  EXPECT_EQ(window.canvas().pixel(130 + 40, 158 + 37),
+            window.form().bmpnought.pixels[37 * window.form().bmpnought.width + 40]);
+  QTest::mouseClick(window.button(3), Qt::LeftButton);  // disabled: no second opening
+  EXPECT_EQ(chance.draws(), 1);
 }
 
 TEST_F(Window, EscFromAButtonEndsTheProgram) {

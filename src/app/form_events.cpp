@@ -3,22 +3,19 @@
 #include <string>
 
 #include "app/main_window.h"
+#include "app/pictures.h"
 
 namespace velmaro {
 
 void TForm1::FormCreate() {
   // The images load in this order; the first that fails is reported and the
   // rest of the start-up is skipped, so the window still opens and plays.
-  struct Picture {
-    TBitmap* bitmap;
-    const char* file;
-  };
-  const Picture pictures[] = {
-      {&bmpboard, "tic2.bmp"}, {&bmpcross, "tic3.bmp"}, {&bmpnought, "tic4.bmp"}, {&bmpempty, "tic5.bmp"}};
-  for (const Picture& p : pictures) {
+  TBitmap* const bitmaps[] = {&bmpboard, &bmpcross, &bmpnought, &bmpempty};
+  for (std::size_t i = 0; i < kPictureFiles.size(); ++i) {
+    const std::string file(kPictureFiles[i]);
     std::string problem;
-    if (!window_.loadBitmap(*p.bitmap, p.file, problem)) {
-      window_.showError("Cannot load the picture \"" + std::string(p.file) + "\": " + problem);
+    if (!window_.loadBitmap(*bitmaps[i], file, problem)) {
+      window_.showError("Cannot load the picture \"" + file + "\": " + problem);
       return;
     }
   }

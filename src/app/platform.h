@@ -1,6 +1,26 @@
 #pragma once
-// What the game needs of a window system and of chance. The desktop front end,
-// the replay driver and the tests each supply their own.
+// What the game needs of a window system and of chance. Every front end (the
+// Qt desktop window, the Win32 window, the browser page), the replay driver
+// and the tests supply their own, and every front end keeps these rules:
+//
+// 1. `FormCreate` runs once, after the controls are laid out and before the
+//    window is first shown.
+// 2. `FormPaint` runs when the window system asks for a repaint (the window
+//    uncovered, restored, first shown). What the game draws outside
+//    `FormPaint` is shown as drawn, without a `FormPaint` after it.
+// 3. A press of any mouse button in the client area, outside the controls,
+//    becomes `FormMouseDown` with the press's client pixels; which button and
+//    which modifier keys do not matter. A press on a label is the label's:
+//    it reaches no handler.
+// 4. A click of a disabled button gives nothing.
+// 5. A key goes to the key handler of the control that has the focus
+//    (`FormKeyDown` when no button has it), as a Windows virtual-key code.
+//    Esc (27) must reach that handler whatever the toolkit would otherwise
+//    do with it; other keys keep the toolkit's own meaning as well (Space
+//    and Enter press a focused button, Tab moves the focus).
+// 6. `terminate` ends the program at once; no handler runs after it.
+// 7. Chance is handed in by whoever starts the program: the front ends use
+//    the seeded random source, the replay driver and the tests script it.
 
 #include <cstdint>
 #include <string>

@@ -8,91 +8,82 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "kit/bitmap_file.h"
 
 namespace velmaro {
 namespace {
 
-constexpr QColor kBackground(192, 220, 192);
-constexpr int kFrameWidth = 340, kFrameHeight = 480;
-const char* const kCredit = "Velmaro \u00b7 \u00a9 2026 the Velmaro team";
+QString text(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
 
-QFont gameFont(int pixels, bool bold, bool italic = false) {
+QColor colour(layout::Rgb c) { return QColor(c.r, c.g, c.b); }
+
+QFont gameFont(layout::Font font) {
   QFont f;
-  f.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "DejaVu Sans", "Arial"});
-  f.setPixelSize(pixels);
-  f.setBold(bold);
-  f.setItalic(italic);
+  f.setFamilies({text(layout::kFontFamily), "Microsoft Sans Serif", "Liberation Sans", "DejaVu Sans", "Arial"});
+  f.setPixelSize(font.pixels);
+  f.setBold(font.bold);
+  f.setItalic(font.italic);
   return f;
 }
 
-QImage viewOf(const TBitmap& b) {
-  return QImage(reinterpret_cast<const uchar*>(b.pixels.data()), b.width, b.height, b.width * 4,
-                QImage::Format_RGB32);
-}
+QRect qRect(layout::Rect r) { return QRect(r.x, r.y, r.width, r.height); }
 
 }  // namespace
 
-GameWindow::GameWindow(ErrorBox errorBox)
-    : form_(*this, chance_),
+GameWindow::GameWindow(RandomSource& chance, ErrorBox errorBox)
+    : form_(*this, chance),
       errorBox_(errorBox ? std::move(errorBox)
                          : ErrorBox([](QWidget* parent, const QString& m) {
                              QMessageBox::critical(parent, QCoreApplication::applicationName(), m);
-                           })) {
+                           })),
+      view_(reinterpret_cast<const uchar*>(canvas().pixels()), Canvas::kWidth, Canvas::kHeight,
+            Canvas::kWidth * 4, QImage::Format_RGB32) {
   layOut();
   form_.FormCreate();
 }
 
 void GameWindow::layOut() {
-  setWindowTitle("Velmaro");
-  move(340, 218);
-  resize(kFrameWidth, kFrameHeight);
-  setFont(gameFont(11, false));
+  using namespace layout;
+  setWindowTitle(text(kCaption));
+  move(kFrame.x, kFrame.y);
+  resize(kFrame.width, kFrame.height);
+  setFont(gameFont(kWindowFont));
   QPalette pal = palette();
-  pal.setColor(QPalette::Window, kBackground);
+  pal.setColor(QPalette::Window, colour(kBackground));
   setPalette(pal);
   setAutoFillBackground(true);
-  canvas_ = QImage(kFrameWidth, kFrameHeight, QImage::Format_RGB32);
-  canvas_.fill(kBackground);
 
-  struct Place {
-    const char* text;
-    int x, y, w, h;
-  };
-  // Button1, Button2, Button3, Button4 by number; tab order 1, 2, 4, 3.
-  const Place places[4] = {{"Крестики-нолики", 16, 16, 145, 33},
-                           {"Поддавки", 176, 16, 145, 33},
-                           {"Пасс", 208, 335, 113, 33},
-                           {"Крестики поддавки", 16, 335, 177, 33}};
   for (int i = 0; i < 4; ++i) {
-    auto* b = new QPushButton(QString::fromUtf8(places[i].text), this);
-    b->setObjectName(QString("Button%1").arg(i + 1));
-    b->setGeometry(places[i].x, places[i].y, places[i].w, places[i].h);
-    b->setFont(gameFont(13, true));
+    const Control& c = kControls[kButton1 + i];
+    auto* b = new QPushButton(text(c.text), this);
+    b->setObjectName(text(c.name));
+    b->setGeometry(qRect(c.place));
+    b->setFont(gameFont(c.font));
     b->installEventFilter(this);
     buttons_[i] = b;
   }
-  setTabOrder(buttons_[0], buttons_[1]);
-  setTabOrder(buttons_[1], buttons_[3]);
-  setTabOrder(buttons_[3], buttons_[2]);
+  for (std::size_t i = 1; i < kTabOrder.size(); ++i)
+    setTabOrder(buttons_[kTabOrder[i - 1] - kButton1], buttons_[kTabOrder[i] - kButton1]);
   connect(buttons_[0], &QPushButton::clicked, this, [this] { form_.Button1Click(); });
   connect(buttons_[1], &QPushButton::clicked, this, [this] { form_.Button2Click(); });
   connect(buttons_[2], &QPushButton::clicked, this, [this] { form_.Button3Click(); });
   connect(buttons_[3], &QPushButton::clicked, this, [this] { form_.Button4Click(); });
 
-  label2_ = new QLabel(this);
-  label2_->setObjectName("Label2");
-  label2_->move(109, 380);
-  label2_->setFont(gameFont(24, true, true));
+  auto makeLabel = [this](const Control& c) {
+    auto* l = new QLabel(text(c.text), this);
+    l->setObjectName(text(c.name));
+    l->setFont(gameFont(c.font));
+    if (c.place.width > 0) l->setGeometry(qRect(c.place));
+    else l->move(c.place.x, c.place.y);
+    // A press on a label is the label's, not the board's.
+    l->installEventFilter(this);
+    return l;
+  };
+  label2_ = makeLabel(kControls[kLabel2]);
   label2_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   label2_->adjustSize();
-  label1_ = new QLabel(QString::fromUtf8(kCredit), this);
-  label1_->setObjectName("Label1");
-  label1_->setGeometry(9, 419, 312, 16);
-  label1_->setFont(gameFont(13, true));
-  // A press on a label is the label's, not the board's.
-  label1_->installEventFilter(this);
-  label2_->installEventFilter(this);
+  label1_ = makeLabel(kControls[kLabel1]);
   installEventFilter(this);
 }
 
@@ -107,33 +98,21 @@ void GameWindow::showEvent(QShowEvent* event) {
 // The outer frame is 340 x 480 wherever the window system reports a frame.
 void GameWindow::fitFrame() {
   const QSize frame = frameGeometry().size() - size();
-  if (frame.width() > 0 || frame.height() > 0) resize(QSize(kFrameWidth, kFrameHeight) - frame);
+  if (frame.width() > 0 || frame.height() > 0)
+    resize(QSize(layout::kFrame.width, layout::kFrame.height) - frame);
 }
 
-bool GameWindow::loadBitmap(TBitmap& into, const std::string& file, std::string& problem) {
-  return readBmpFile(file, into, problem);
-}
-
-void GameWindow::draw(const TBitmap& bitmap, int x, int y) {
-  {
-    QPainter p(&canvas_);
-    p.drawImage(x, y, viewOf(bitmap));
-  }
-  if (!painting_) {
-    selfDrawn_ = true;
-    update(x, y, bitmap.width, bitmap.height);
-  }
-}
+void GameWindow::showDrawn(const layout::Rect& part) { update(qRect(part)); }
 
 void GameWindow::setLabel2(std::string_view text) {
-  label2_->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  label2_->setText(velmaro::text(text));
   label2_->adjustSize();
 }
 
 void GameWindow::enableButton3(bool enabled) { buttons_[2]->setEnabled(enabled); }
 
 void GameWindow::showError(std::string_view message) {
-  errorBox_(this, QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
+  errorBox_(this, text(message));
 }
 
 void GameWindow::terminate() {
@@ -142,16 +121,9 @@ void GameWindow::terminate() {
 }
 
 void GameWindow::paintEvent(QPaintEvent*) {
-  // A paint that the window system asked for repaints the board from the
-  // game's state; one that follows the game's own drawing only shows it.
-  if (!selfDrawn_) {
-    painting_ = true;
-    form_.FormPaint();
-    painting_ = false;
-  }
-  selfDrawn_ = false;
+  repaintCanvas(form_);
   QPainter p(this);
-  p.drawImage(0, 0, canvas_);
+  p.drawImage(0, 0, view_);
 }
 
 void GameWindow::mousePressEvent(QMouseEvent* event) {

@@ -1,43 +1,43 @@
 #pragma once
-// The desktop window: lays out the controls, turns Qt's events into the
-// game's handlers, and draws what the game asks onto a picture of the client
-// area that every paint event shows.
+// The desktop window: lays out the controls from the layout table, turns
+// Qt's events into the game's handlers, and shows the canvas the game draws
+// on in every paint event.
 
 #include <QImage>
 #include <QWidget>
 #include <functional>
 
-#include "kit/seeded_random.h"
 #include "app/main_window.h"
+#include "kit/canvas_window.h"
 
 class QLabel;
 class QPushButton;
 
 namespace velmaro {
 
-class GameWindow final : public QWidget, public WindowSystem {
+class GameWindow final : public QWidget, public CanvasWindow {
  public:
   // How an error message reaches the user; the standard message box unless
   // a test supplies its own.
   using ErrorBox = std::function<void(QWidget* parent, const QString& message)>;
 
-  explicit GameWindow(ErrorBox errorBox = {});
+  // The game draws its chances from `chance`, which outlives the window.
+  explicit GameWindow(RandomSource& chance, ErrorBox errorBox = {});
 
   TForm1& form() { return form_; }
   QPushButton* button(int n) const { return buttons_[n - 1]; }
   QLabel* label2() const { return label2_; }
   QLabel* label1() const { return label1_; }
-  const QImage& canvas() const { return canvas_; }
 
   // WindowSystem
-  bool loadBitmap(TBitmap& into, const std::string& file, std::string& problem) override;
-  void draw(const TBitmap& bitmap, int x, int y) override;
   void setLabel2(std::string_view text) override;
   void enableButton3(bool enabled) override;
   void showError(std::string_view message) override;
   void terminate() override;
 
  protected:
+  void showDrawn(const layout::Rect& part) override;
+
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -47,12 +47,9 @@ class GameWindow final : public QWidget, public WindowSystem {
   void layOut();
   void fitFrame();
 
-  SeededRandom chance_;
   TForm1 form_;
   ErrorBox errorBox_;
-  QImage canvas_;
-  bool selfDrawn_ = false;  // the next paint shows what the game drew itself
-  bool painting_ = false;
+  QImage view_;  // the canvas, as Qt sees it
   bool frameFitted_ = false;
   QPushButton* buttons_[4] = {};
   QLabel* label1_ = nullptr;

@@ -4,6 +4,8 @@
 
 #include "gui/game_window.h"
 #include "gui/startup_probe.h"
+#include "kit/layout.h"
+#include "kit/seeded_random.h"
 
 namespace {
 
@@ -20,14 +22,15 @@ QIcon gameIcon() {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QApplication::setApplicationName("Orvex");
+  QApplication::setApplicationName(QString::fromUtf8(velmaro::layout::kApplicationTitle.data()));
   // Lets the desktop match the window with its menu entry and icon.
   QGuiApplication::setDesktopFileName("org.velmaro.Velmaro");
   QApplication::setWindowIcon(gameIcon());
 
+  velmaro::SeededRandom chance;
   velmaro::StartupProbe probe;
   const bool probing = velmaro::StartupProbe::requested();
-  velmaro::GameWindow window(probing ? probe.errorBox() : velmaro::GameWindow::ErrorBox{});
+  velmaro::GameWindow window(chance, probing ? probe.errorBox() : velmaro::GameWindow::ErrorBox{});
   if (probing) probe.quitAfterFirstPaint(window);
   window.show();
   return QApplication::exec();

@@ -1,0 +1,40 @@
+#pragma once
+// The client area as the game has drawn it: 32-bit pixels 0xffRRGGBB, top
+// row first, on the light green of the window. Front ends show it as it is
+// (a Qt image, a Win32 DIB section, a browser canvas); it lives in memory
+// the canvas owns or in memory the front end hands it.
+
+#include <cstdint>
+#include <vector>
+
+#include "app/platform.h"
+#include "kit/layout.h"
+
+namespace velmaro {
+
+class Canvas {
+ public:
+  static constexpr int kWidth = layout::kClientWidth;
+  static constexpr int kHeight = layout::kClientHeight;
+
+  // A canvas in memory of its own.
+  Canvas();
+  // A canvas in `pixels`, kWidth * kHeight of them, which outlive it.
+  explicit Canvas(std::uint32_t* pixels);
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+
+  // Draws `bitmap` opaque and at its own size with its top-left corner at
+  // (x, y); what falls outside the canvas is cut off. Returns the part of the
+  // canvas that was drawn on (empty when none was).
+  layout::Rect draw(const TBitmap& bitmap, int x, int y);
+
+  std::uint32_t pixel(int x, int y) const { return pixels_[y * kWidth + x]; }
+  const std::uint32_t* pixels() const { return pixels_; }
+
+ private:
+  std::vector<std::uint32_t> own_;
+  std::uint32_t* pixels_;
+};
+
+}  // namespace velmaro

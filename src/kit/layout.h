@@ -1,0 +1,71 @@
+#pragma once
+// The window as it is laid out on every platform: the frame, the controls
+// with their places, texts, fonts and tab order, the colours, the titles and
+// the pictures. Front ends, the picture drawer and the start-up probe read
+// it from here; nothing else writes these numbers down.
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "app/pictures.h"
+
+namespace velmaro::layout {
+
+struct Rect {
+  int x, y, width, height;
+};
+
+struct Rgb {
+  std::uint8_t r, g, b;
+};
+
+struct Font {
+  int pixels;  // character height
+  bool bold;
+  bool italic;
+};
+
+enum class Kind : std::uint8_t { button, label };
+
+struct Control {
+  std::string_view name;  // the designer's name
+  Kind kind;
+  Rect place;             // in the client area; a label that sizes itself to its text has width 0
+  std::string_view text;  // UTF-8
+  Font font;
+  int tabOrder;           // -1: not a tab stop
+};
+
+inline constexpr std::string_view kFontFamily = "MS Sans Serif";
+inline constexpr std::string_view kCaption = "Velmaro";
+inline constexpr std::string_view kApplicationTitle = "Orvex";
+inline constexpr std::string_view kCredit = "Velmaro \u00b7 \u00a9 2026 the Velmaro team";
+
+inline constexpr Rect kFrame{340, 218, 340, 480};  // on the screen, frame included
+inline constexpr Font kWindowFont{11, false, false};
+inline constexpr Rgb kBackground{192, 220, 192};   // also behind the labels' text
+inline constexpr Rgb kText{0, 0, 0};                // when the system's text colour is unreadable on it
+
+// The client area the game draws into: as wide and as tall as the frame, so
+// that whatever part of it the frame leaves visible is drawn.
+inline constexpr int kClientWidth = kFrame.width;
+inline constexpr int kClientHeight = kFrame.height;
+
+inline constexpr Font kButtonFont{13, true, false};
+
+enum ControlId : int { kButton1, kButton2, kButton3, kButton4, kLabel2, kLabel1 };
+
+inline constexpr std::array<Control, 6> kControls{{
+    {"Button1", Kind::button, {16, 16, 145, 33}, "Крестики-нолики", kButtonFont, 0},
+    {"Button2", Kind::button, {176, 16, 145, 33}, "Поддавки", kButtonFont, 1},
+    {"Button3", Kind::button, {208, 335, 113, 33}, "Пасс", kButtonFont, 3},
+    {"Button4", Kind::button, {16, 335, 177, 33}, "Крестики поддавки", kButtonFont, 2},
+    {"Label2", Kind::label, {109, 380, 0, 0}, "", {24, true, true}, -1},
+    {"Label1", Kind::label, {9, 419, 312, 16}, kCredit, kButtonFont, -1},
+}};
+
+// The buttons in tab order.
+inline constexpr std::array<ControlId, 4> kTabOrder{kButton1, kButton2, kButton4, kButton3};
+
+}  // namespace velmaro::layout
