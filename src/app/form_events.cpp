@@ -60,23 +60,4 @@ void TForm1::Button3Click() {
   window_.enableButton3(false);
 }
 
-template <class Cell>
-bool TForm1::randomMove(Cells<Cell>& onBoard, Cell mark) {
-  const bool ascending = chance_.random() < 0.5;
-  bool passed = false;
-  for (int i = 0; i < 9; ++i) {
-    const int k = ascending ? 1 + i : 9 - i;
-    if (onBoard[k] != kEmpty) continue;
-    if (chance_.random() > 0.5 || passed) {
-      onBoard[k] = mark;
-      return true;
-    }
-    passed = true;
-  }
-  return false;
-}
-
-template bool TForm1::randomMove<std::uint8_t>(ByteBoard&, std::uint8_t);
-template bool TForm1::randomMove<std::int32_t>(IntBoard&, std::int32_t);
-
 }  // namespace velmaro

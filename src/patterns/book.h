@@ -7,7 +7,6 @@
 #include <initializer_list>
 #include <span>
 
-#include "app/platform.h"
 #include "patterns/pattern_rows.h"
 
 namespace velmaro {
