@@ -19,15 +19,15 @@ void TForm1::FormCreate() {
       return;
     }
   }
-  mode = 0;
+  mode = kNoGame;
 }
 
 void TForm1::FormPaint() {
   drawBackground();
   switch (mode) {
-    case 1: krespain(); break;
-    case 2: podd5(); break;
-    case 3: bpodd5(); break;
+    case kClassic: krespain(); break;
+    case kGiveaway: podd5(); break;
+    case kCrossesGiveaway: bpodd5(); break;
     default: break;
   }
 }
@@ -41,20 +41,20 @@ void TForm1::FormMouseDown(int x, int y) {
   clickrow = row;
   clickcol = col;
   switch (mode) {
-    case 1: kre01(); break;
-    case 2: kre02(); break;
-    case 3: kre03(); break;
+    case kClassic: kre01(); break;
+    case kGiveaway: kre02(); break;
+    case kCrossesGiveaway: kre03(); break;
     default: break;
   }
 }
 
 void TForm1::Button3Click() {
-  if (mode == 0) return;
-  opener = 1;
+  if (mode == kNoGame) return;
+  opener = kComputerOpened;
   switch (mode) {
-    case 1: kreopen(); break;
-    case 2: poddopen(); break;
-    case 3: bpodd2(); break;
+    case kClassic: kreopen(); break;
+    case kGiveaway: poddopen(); break;
+    case kCrossesGiveaway: bpodd2(); break;
     default: break;
   }
   window_.enableButton3(false);

@@ -20,6 +20,12 @@ inline constexpr std::string_view kYouLost = "You lost!";
 inline constexpr std::string_view kTieGame = "Tie game!";
 inline constexpr std::uint16_t kEscape = 27;
 
+// The values of `mode`, `opener` and `result`. In the two giveaway variants
+// a complete line of the computer's marks is the player's win.
+enum Mode : std::uint8_t { kNoGame = 0, kClassic = 1, kGiveaway = 2, kCrossesGiveaway = 3 };
+enum Opener : std::uint8_t { kNotOpened = 0, kComputerOpened = 1, kPlayerOpened = 2 };
+enum Result : std::uint8_t { kGoesOn = 0, kComputerLine = 1, kBoardFull = 2, kPlayerLine = 3 };
+
 // All game state: zero when the program starts, living for the whole run.
 struct GameState {
   std::uint8_t mode = 0;    // 0 no game yet, 1 classic, 2 giveaway, 3 crosses giveaway

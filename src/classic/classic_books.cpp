@@ -7,7 +7,7 @@
 namespace velmaro {
 
 void TForm1::kresglav() {
-  const Book& book = opener == 1 ? kClassicBookA : kClassicBookB;
+  const Book& book = opener == kComputerOpened ? kClassicBookA : kClassicBookB;
   if (walkBook(book, board, templ, &TForm1::krestik, false)) return;
   if (randomMove(board, std::uint8_t{kNought})) krespain();
 }

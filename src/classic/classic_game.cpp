@@ -5,11 +5,11 @@
 namespace velmaro {
 
 void TForm1::Button1Click() {
-  mode = 1;
+  mode = kClassic;
   board.clear();
   chance_.randomize();
   nomatch = 0;
-  opener = 0;
+  opener = kNotOpened;
   drawBackground();
   krespain();
   window_.enableButton3(true);
@@ -17,22 +17,22 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::kre01() {
-  if (opener == 0) opener = 2;
+  if (opener == kNotOpened) opener = kPlayerOpened;
   std::uint8_t& cell = board.at(clickcol, clickrow);
   if (cell != kEmpty) return;
   window_.enableButton3(false);
   cell = kCross;
   krespain();
-  result = 0;
+  result = kGoesOn;
   krescomp();
-  if (result != 1 && result != 3) {
+  if (result != kComputerLine && result != kPlayerLine) {
     if (board.hasEmpty()) {
-      result = 0;
+      result = kGoesOn;
       return;
     }
-    result = 2;
+    result = kBoardFull;
   }
-  window_.setLabel2(result == 1 ? kYouLost : result == 2 ? kTieGame : kYouWin);
+  window_.setLabel2(result == kComputerLine ? kYouLost : result == kBoardFull ? kTieGame : kYouWin);
 }
 
 void TForm1::kreopen() {

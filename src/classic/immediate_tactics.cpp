@@ -15,14 +15,14 @@ void TForm1::krescomp() {
       else { ++empties; lastEmpty = k; }
     }
     if (crosses == 3) {
-      result = 3;
+      result = kPlayerLine;
       return;
     }
     if (crosses == 2 && empties == 1) block = lastEmpty;
     if (noughts == 2 && empties == 1) {
       board[lastEmpty] = kNought;
       krespain();
-      result = 1;
+      result = kComputerLine;
       return;
     }
   }
@@ -34,7 +34,7 @@ void TForm1::krescomp() {
   if (board.countEmpty() == 1) {
     board[board.firstEmpty()] = kNought;
     krespain();
-    result = 2;
+    result = kBoardFull;
     return;
   }
   kresglav();

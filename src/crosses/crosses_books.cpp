@@ -10,7 +10,7 @@ namespace velmaro {
 void TForm1::bpodd3() {
   // One fresh stream from the clock for the whole walk.
   chance_.randomize();
-  walkBook(opener == 1 ? kCrossesBookA : kCrossesBookB, board, templ, &TForm1::bpodd4, false);
+  walkBook(opener == kComputerOpened ? kCrossesBookA : kCrossesBookB, board, templ, &TForm1::bpodd4, false);
 }
 
 }  // namespace velmaro

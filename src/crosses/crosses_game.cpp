@@ -7,10 +7,10 @@
 namespace velmaro {
 
 void TForm1::Button4Click() {
-  mode = 3;
+  mode = kCrossesGiveaway;
   board.clear();
   nomatch = 0;
-  opener = 0;
+  opener = kNotOpened;
   moved = 0;
   window_.enableButton3(true);
   window_.setLabel2("");
@@ -20,20 +20,20 @@ void TForm1::Button4Click() {
 }
 
 void TForm1::kre03() {
-  if (opener == 0) opener = 2;
+  if (opener == kNotOpened) opener = kPlayerOpened;
   std::uint8_t& cell = board.at(clickcol, clickrow);
   if (cell != kEmpty) return;
   window_.enableButton3(false);
   cell = kCross;
   bpodd5();
-  result = 0;
+  result = kGoesOn;
   bpodd6();
-  if (result == 3) {
+  if (result == kPlayerLine) {
     window_.setLabel2(kYouLost);
     return;  // the player completed a line: the computer does not move
   }
   bpodd2();
-  if (result == 1) window_.setLabel2(kYouWin);
+  if (result == kComputerLine) window_.setLabel2(kYouWin);
 }
 
 void TForm1::bpodd2() {
@@ -46,13 +46,13 @@ void TForm1::bpodd2() {
 
 void TForm1::bpodd6() {
   for (const Line& line : kLines)
-    if (countOn(board, line, std::uint8_t{kEmpty}) == 0) result = 3;
+    if (countOn(board, line, std::uint8_t{kEmpty}) == 0) result = kPlayerLine;
 }
 
 void TForm1::bnull2() {
   for (const Line& line : kLines) {
     if (countOn(board, line, std::uint8_t{kCross}) == 3) {
-      result = 1;
+      result = kComputerLine;
       return;
     }
   }

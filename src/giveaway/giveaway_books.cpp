@@ -9,7 +9,7 @@
 namespace velmaro {
 
 void TForm1::podd3() {
-  walkBook(opener == 1 ? kGiveawayBookA : kGiveawayBookB, pboard, ptempl, &TForm1::podd4, true);
+  walkBook(opener == kComputerOpened ? kGiveawayBookA : kGiveawayBookB, pboard, ptempl, &TForm1::podd4, true);
 }
 
 }  // namespace velmaro

@@ -8,12 +8,12 @@ namespace velmaro {
 void TForm1::Button2Click() {
   // The background is not drawn again: `podd5` covers all nine cells, which
   // hides whatever an earlier game left on the screen.
-  mode = 2;
+  mode = kGiveaway;
   window_.setLabel2("");
   window_.enableButton3(true);
   pboard.clear();
   nomatch = 0;
-  opener = 0;
+  opener = kNotOpened;
   moved = 0;
   podd5();
 }
@@ -24,23 +24,23 @@ void TForm1::poddopen() {
 }
 
 void TForm1::kre02() {
-  if (opener == 0) opener = 2;
+  if (opener == kNotOpened) opener = kPlayerOpened;
   std::int32_t& cell = pboard.at(clickcol, clickrow);
   if (cell != kEmpty) return;
   window_.enableButton3(false);
   cell = kCross;
   podd5();
-  result = 0;
+  result = kGoesOn;
   podd2();
-  if (result != 1 && result != 3) {
+  if (result != kComputerLine && result != kPlayerLine) {
     if (pboard.hasEmpty()) {
-      result = 0;
+      result = kGoesOn;
       return;
     }
-    result = 2;
+    result = kBoardFull;
   }
   podd5();
-  window_.setLabel2(result == 3 ? kYouLost : result == 2 ? kTieGame : kYouWin);
+  window_.setLabel2(result == kPlayerLine ? kYouLost : result == kBoardFull ? kTieGame : kYouWin);
 }
 
 void TForm1::podd2() {
@@ -54,7 +54,7 @@ void TForm1::podd2() {
 void TForm1::null2() {
   for (const Line& line : kLines) {
     if (countOn(pboard, line, std::int32_t{kNought}) == 3) {
-      result = 1;
+      result = kComputerLine;
       return;
     }
   }

@@ -29,7 +29,7 @@ void TForm1::null() {
       }
     }
     if (crosses == 3) {
-      result = 3;  // the player completed a line: no move
+      result = kPlayerLine;  // the player completed a line: no move
       return;
     }
     if (empties == 0) continue;
@@ -48,7 +48,7 @@ void TForm1::null() {
   if (pboard.countEmpty() == 1) {
     pboard[pboard.firstEmpty()] = kNought;
     podd5();
-    result = 2;
+    result = kBoardFull;
     return;
   }
   for (char wanted : {'7', '6', '8'}) {
