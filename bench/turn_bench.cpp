@@ -13,7 +13,7 @@
 
 #include "kit/seeded_random.h"
 #include "app/main_window.h"
-#include "bench_common.h"
+#include "app/null_window.h"
 #include "negamax.h"
 
 namespace velmaro::bench {

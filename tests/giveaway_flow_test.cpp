@@ -9,21 +9,13 @@ namespace velmaro::testing {
 namespace {
 
 // A recording window that also counts what was drawn.
-class CountingWindow final : public WindowSystem {
+class CountingWindow final : public RecordingWindow {
  public:
-  bool loadBitmap(TBitmap& into, const std::string& file, std::string& problem) override {
-    return shown.loadBitmap(into, file, problem);
-  }
   void draw(const TBitmap& bitmap, int x, int y) override {
     (bitmap.name == "tic2.bmp" ? backgrounds : cellDraws) += 1;
-    shown.draw(bitmap, x, y);
+    RecordingWindow::draw(bitmap, x, y);
   }
-  void setLabel2(std::string_view text) override { shown.setLabel2(text); }
-  void enableButton3(bool enabled) override { shown.enableButton3(enabled); }
-  void showError(std::string_view message) override { shown.showError(message); }
-  void terminate() override { shown.terminate(); }
 
-  RecordingWindow shown;
   int backgrounds = 0;
   int cellDraws = 0;
 };
@@ -127,7 +119,7 @@ TEST_P(GiveawayEnding, ShowsTheMessageAndPaintsTheBoardAgain) {
 
   EXPECT_EQ(digits(game.pboard), m.after);
   EXPECT_EQ(game.result, m.result);
-  EXPECT_EQ(counting.shown.label(), m.label);
+  EXPECT_EQ(counting.label(), m.label);
   EXPECT_EQ(counting.cellDraws, 9 * m.paints);
   EXPECT_EQ(counting.backgrounds, 0);
 }

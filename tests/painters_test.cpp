@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/main_window.h"
+#include "app/null_window.h"
 #include "replay/replay.h"
 
 namespace velmaro {
@@ -17,17 +18,9 @@ struct Drawn {
   bool operator==(const Drawn&) const = default;
 };
 
-class DrawLog final : public WindowSystem {
+class DrawLog final : public NullWindow {
  public:
-  bool loadBitmap(TBitmap& into, const std::string& file, std::string&) override {
-    into = TBitmap{file, 1, 1, {0}};
-    return true;
-  }
   void draw(const TBitmap& b, int x, int y) override { drawn.push_back({b.name, x, y}); }
-  void setLabel2(std::string_view) override {}
-  void enableButton3(bool) override {}
-  void showError(std::string_view) override {}
-  void terminate() override {}
   std::vector<Drawn> drawn;
 };
 

@@ -21,11 +21,6 @@ double ScriptedRandom::random() {
   return u;
 }
 
-bool RecordingWindow::loadBitmap(TBitmap& into, const std::string& file, std::string&) {
-  into = TBitmap{file, 1, 1, {0xff000000u}};
-  return true;
-}
-
 void RecordingWindow::draw(const TBitmap& bitmap, int x, int y) {
   if (bitmap.name == "tic2.bmp") {
     screen_.assign(9, '-');

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/main_window.h"
+#include "app/null_window.h"
 
 namespace velmaro {
 
@@ -32,9 +33,8 @@ class ScriptedRandom final : public RandomSource {
 // A window that records what it is asked to show: which picture each cell's
 // place shows, the label text, the pass button's state. Every picture
 // "loads" without reading a file.
-class RecordingWindow final : public WindowSystem {
+class RecordingWindow : public NullWindow {
  public:
-  bool loadBitmap(TBitmap& into, const std::string& file, std::string& problem) override;
   void draw(const TBitmap& bitmap, int x, int y) override;
   void setLabel2(std::string_view text) override { label_ = text; }
   void enableButton3(bool enabled) override { button3_ = enabled; }
