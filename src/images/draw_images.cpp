@@ -15,7 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "board/screen_places.h"
+#include "kit/layout.h"
+
 namespace {
+
+using namespace velmaro;
 
 struct Rgb {
   double r, g, b;
@@ -23,7 +28,7 @@ struct Rgb {
 
 Rgb mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
 
-constexpr Rgb kWindow{192, 220, 192};  // the window's light green
+constexpr Rgb kWindow{layout::kBackground.r, layout::kBackground.g, layout::kBackground.b};
 constexpr Rgb kPaper{250, 247, 236};
 constexpr Rgb kPaperEdge{96, 128, 104};
 constexpr Rgb kShadow{150, 178, 152};
@@ -34,7 +39,8 @@ constexpr Rgb kNought{32, 88, 168};
 // The board and the cells, in the board picture's own pixels.
 constexpr int kBoardW = 300, kBoardH = 270;
 constexpr int kCellW = 80, kCellH = 74;
-constexpr int kFirstCellX = 24, kFirstCellY = 18, kStepX = 86, kStepY = 80;
+constexpr int kFirstCellX = cellX(1) - kBoardX, kFirstCellY = cellY(1) - kBoardY;
+constexpr int kStepX = cellX(2) - cellX(1), kStepY = cellY(2) - cellY(1);
 
 struct Image {
   int w, h;
@@ -146,8 +152,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string dir = argv[1];
-  const bool ok = board().save(dir + "/tic2.bmp") && cross().save(dir + "/tic3.bmp") &&
-                  nought().save(dir + "/tic4.bmp") && emptyCell().save(dir + "/tic5.bmp");
+  auto path = [&dir](std::string_view file) { return dir + "/" + std::string(file); };
+  const bool ok = board().save(path(kBoardPicture)) && cross().save(path(kCrossPicture)) &&
+                  nought().save(path(kNoughtPicture)) && emptyCell().save(path(kEmptyPicture));
   if (!ok) std::fprintf(stderr, "draw_images: cannot write into %s\n", dir.c_str());
   return ok ? 0 : 1;
 }
