@@ -1,0 +1,106 @@
+// The canvas every front end shows, and its repaint rule: the game's own
+// drawing is shown as drawn, a repaint the window system asks for runs
+// FormPaint first.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "kit/canvas_window.h"
+#include "replay/replay.h"
+
+namespace velmaro {
+namespace {
+
+TBitmap square(int side, std::uint32_t colour) {
+  return TBitmap{"square", side, side, std::vector<std::uint32_t>(static_cast<std::size_t>(side) * side, colour)};
+}
+
+TEST(Canvas, StartsLightGreenAndDrawsOpaqueAtTheCornerCutToTheClientArea) {
+  Canvas canvas;
+  EXPECT_EQ(canvas.pixel(0, 0), 0xffc0dcc0u);
+  EXPECT_EQ(canvas.pixel(Canvas::kWidth - 1, Canvas::kHeight - 1), 0xffc0dcc0u);
+
+  const struct {
+    int x, y;
+    layout::Rect drawn;
+  } cases[] = {
+      {10, 20, {10, 20, 4, 4}},
+      {-2, -3, {0, 0, 2, 1}},                                     // cut at the top left
+      {Canvas::kWidth - 1, Canvas::kHeight - 2, {Canvas::kWidth - 1, Canvas::kHeight - 2, 1, 2}},
+      {Canvas::kWidth, 0, {0, 0, 0, 0}},                          // wholly outside
+      {0, -4, {0, 0, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    Canvas fresh;
+    const layout::Rect r = fresh.draw(square(4, 0xff112233u), c.x, c.y);
+    EXPECT_EQ(r.x, c.drawn.x);
+    EXPECT_EQ(r.y, c.drawn.y);
+    EXPECT_EQ(r.width, c.drawn.width) << c.x << "," << c.y;
+    EXPECT_EQ(r.height, c.drawn.height) << c.x << "," << c.y;
+    if (r.width > 0) {
+      EXPECT_EQ(fresh.pixel(r.x, r.y), 0xff112233u);
+      EXPECT_EQ(fresh.pixel(r.x + r.width - 1, r.y + r.height - 1), 0xff112233u);
+    }
+  }
+}
+
+TEST(Canvas, DrawsIntoMemoryTheFrontEndHandsIt) {
+  std::vector<std::uint32_t> memory(static_cast<std::size_t>(Canvas::kWidth) * Canvas::kHeight, 0);
+  Canvas canvas(memory.data());
+  EXPECT_EQ(memory[0], 0xffc0dcc0u);
+  canvas.draw(square(2, 0xff0000ffu), 1, 1);
+  EXPECT_EQ(memory[Canvas::kWidth + 1], 0xff0000ffu);
+}
+
+// A front end that records what it is asked to show, and whose pictures are
+// squares of one colour each (the board background is grey).
+class ShowingWindow final : public CanvasWindow {
+ public:
+  bool loadBitmap(TBitmap& into, const std::string& file, std::string&) override {
+    into = file == "tic2.bmp" ? square(300, 0xff808080u) : square(80, 0xff000000u | static_cast<unsigned>(file[3]));
+    into.name = file;
+    return true;
+  }
+  void setLabel2(std::string_view) override {}
+  void enableButton3(bool) override {}
+  void showError(std::string_view) override {}
+  void terminate() override {}
+  std::vector<layout::Rect> asked;
+
+ protected:
+  void showDrawn(const layout::Rect& part) override { asked.push_back(part); }
+};
+
+TEST(RepaintRule, TheGamesDrawingIsShownAsDrawnAndASystemRepaintRunsFormPaint) {
+  ShowingWindow window;
+  ScriptedRandom chance;
+  TForm1 form(window, chance);
+  form.FormCreate();
+  form.Button2Click();  // a giveaway game: nine empty cells drawn by the game itself
+  EXPECT_EQ(window.asked.size(), 9u);
+  EXPECT_EQ(window.asked.front().x, 44);
+  EXPECT_EQ(window.asked.front().y, 78);
+
+  // The paint that follows shows the canvas as it is: no FormPaint, so the
+  // background is not drawn over the cells.
+  window.asked.clear();
+  window.repaintCanvas(form);
+  EXPECT_TRUE(window.asked.empty());
+  EXPECT_EQ(window.canvas().pixel(20, 60), 0xffc0dcc0u) << "the background was never drawn";
+
+  // A repaint the window system asks for draws the background and the board
+  // from the state, without asking to be shown again.
+  window.repaintCanvas(form);
+  EXPECT_TRUE(window.asked.empty());
+  EXPECT_EQ(window.canvas().pixel(20, 60), 0xff808080u);
+  EXPECT_EQ(window.canvas().pixel(44, 78), 0xff000000u | '5');
+}
+
+TEST(Layout, TabOrderListsTheButtonsByTheirTabOrder) {
+  for (std::size_t i = 0; i < layout::kTabOrder.size(); ++i)
+    EXPECT_EQ(layout::kControls[layout::kTabOrder[i]].tabOrder, static_cast<int>(i));
+}
+
+}  // namespace
+}  // namespace velmaro
