@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "bitmap_cases.h"
 #include "kit/bitmap_file.h"
 #include "app/main_window.h"
 #include "replay/replay.h"
@@ -16,76 +18,62 @@ namespace velmaro {
 namespace {
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<std::uint8_t>;
+using bitmaps::Bytes;
+using bitmaps::fileOf;
+using bitmaps::Layout;
 
 void put(Bytes& b, std::size_t at, std::uint32_t v, int n) {
   for (int i = 0; i < n; ++i) b.at(at + i) = static_cast<std::uint8_t>(v >> (8 * i));
 }
 
-// A bitmap file: header, `palette` (BGRA entries) and rows as given.
-Bytes bmp(int w, int h, int bits, const Bytes& rows, const std::vector<std::uint32_t>& palette = {}) {
-  const std::uint32_t offset = 54 + 4 * static_cast<std::uint32_t>(palette.size());
-  Bytes b(offset, 0);
-  b[0] = 'B';
-  b[1] = 'M';
-  put(b, 2, offset + static_cast<std::uint32_t>(rows.size()), 4);
-  put(b, 10, offset, 4);
-  put(b, 14, 40, 4);
-  put(b, 18, static_cast<std::uint32_t>(w), 4);
-  put(b, 22, static_cast<std::uint32_t>(h), 4);
-  put(b, 26, 1, 2);
-  put(b, 28, static_cast<std::uint32_t>(bits), 2);
-  put(b, 46, static_cast<std::uint32_t>(palette.size()), 4);
-  for (std::size_t i = 0; i < palette.size(); ++i) put(b, 54 + 4 * i, palette[i], 4);
-  b.insert(b.end(), rows.begin(), rows.end());
-  return b;
+std::vector<std::uint32_t> opaque(std::vector<std::uint32_t> colours) {
+  for (auto& c : colours) c |= 0xff000000u;
+  return colours;
 }
 
-// 2 x 2, 24 bits: bottom row blue, green; top row red, white (rows padded to 8 bytes).
-Bytes twoByTwo() {
-  return bmp(2, 2, 24, {255, 0, 0, 0, 255, 0, 0, 0, 0, 0, 255, 255, 255, 255, 0, 0});
+// 2 x 2, 24 bits: top row red, white; bottom row blue, green.
+Bytes twoByTwo() { return fileOf(bitmaps::validCases().at(13).layout); }
+
+void writeFile(const fs::path& name, const Bytes& bytes) {
+  std::ofstream(name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-TEST(DecodeBmp, ReadsTwentyFourBitRowsBottomUp) {
-  TBitmap b;
-  std::string problem;
-  ASSERT_TRUE(decodeBmp(twoByTwo(), b, problem)) << problem;
-  EXPECT_EQ(b.width, 2);
-  EXPECT_EQ(b.height, 2);
-  EXPECT_EQ(b.pixels, (std::vector<std::uint32_t>{0xffff0000, 0xffffffff, 0xff0000ff, 0xff00ff00}));
-}
+TEST(DecodeBmp, GivesThePixelsOfEveryKindFromMemoryAndFromAFile) {
+  const fs::path file = fs::temp_directory_path() / ("velmaro-bitmap-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".bmp");
+  for (const auto& c : bitmaps::validCases()) {
+    const Bytes bytes = fileOf(c.layout);
+    TBitmap b;
+    std::string problem;
+    ASSERT_TRUE(decodeBmp(bytes, b, problem)) << c.name << ": " << problem;
+    EXPECT_EQ(b.width, c.width) << c.name;
+    EXPECT_EQ(b.height, c.height) << c.name;
+    EXPECT_EQ(b.pixels, opaque(c.pixels)) << c.name;
 
-TEST(DecodeBmp, ReadsTopDownAndPalettedBitmaps) {
-  TBitmap b;
-  std::string problem;
-  // 8 bits, height -2 (top row first), palette: 0 black, 1 red.
-  Bytes top = bmp(1, 0, 8, {1, 0, 0, 0, 0, 0, 0, 0}, {0x000000, 0xff0000});
-  put(top, 22, static_cast<std::uint32_t>(-2), 4);
-  ASSERT_TRUE(decodeBmp(top, b, problem)) << problem;
-  EXPECT_EQ(b.pixels, (std::vector<std::uint32_t>{0xffff0000, 0xff000000}));
-  // 1 bit, 3 x 1: pixels 1, 0, 1.
-  ASSERT_TRUE(decodeBmp(bmp(3, 1, 1, {0xa0, 0, 0, 0}, {0x000000, 0xffffff}), b, problem)) << problem;
-  EXPECT_EQ(b.pixels, (std::vector<std::uint32_t>{0xffffffff, 0xff000000, 0xffffffff}));
+    writeFile(file, bytes);
+    TBitmap fromFile;
+    ASSERT_TRUE(readBmpFile(file.string(), fromFile, problem)) << c.name << ": " << problem;
+    EXPECT_EQ(fromFile.pixels, b.pixels) << c.name;
+    EXPECT_EQ(fromFile.name, file.string());
+  }
+  fs::remove(file);
 }
 
 TEST(DecodeBmp, RefusesWhatIsNotASoundBitmap) {
   const Bytes good = twoByTwo();
-  Bytes cut(good.begin(), good.end() - 1);
   Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
   png.resize(64, 0);
   const std::string text = "tic-tac-toe board, drawn in words rather than pixels\n";
-  Bytes huge = good;
-  put(huge, 18, 100000, 4);
-  Bytes negativeWidth = good;
-  put(negativeWidth, 18, static_cast<std::uint32_t>(-2), 4);
-  Bytes wideAndShort = good;
-  put(wideAndShort, 18, 8000, 4);  // a plausible size the file does not hold
-  Bytes rle = good;
-  put(rle, 30, 1, 4);
-  Bytes offsetBeyond = good;
-  put(offsetBeyond, 10, 0xfffffff0u, 4);
-  Bytes paletteTooLong = bmp(1, 1, 8, {0, 0, 0, 0}, {0});
-  put(paletteTooLong, 46, 100000, 4);
+  const auto changed = [](Bytes b, std::size_t at, std::uint32_t v, int n = 4) {
+    put(b, at, v, n);
+    return b;
+  };
+  const auto cut = [](const Bytes& b, std::size_t size) { return Bytes(b.begin(), b.begin() + static_cast<std::ptrdiff_t>(size)); };
+  Bytes twentyBytes = {'B', 'M'};
+  twentyBytes.resize(20, 0);
+  const Bytes paletted = fileOf({.width = 2, .height = 1, .bits = 8, .palette = {0, 1, 2}, .data = {0, 1, 0, 0}});
+  const Bytes masked = fileOf(bitmaps::validCases().at(17).layout);  // 32 bits, masks after the header
+  const Bytes rle = fileOf({.width = 2, .height = 2, .bits = 8, .compression = 1, .palette = {0, 1}, .data = {2, 1, 0, 0, 0, 3, 1, 1, 1, 0}});
+  const Bytes core = fileOf({.headerSize = 12, .width = 1, .height = 1, .bits = 24, .data = {0, 0, 0, 0}});
 
   const struct {
     const char* what;
@@ -93,22 +81,136 @@ TEST(DecodeBmp, RefusesWhatIsNotASoundBitmap) {
     const char* problem;
   } cases[] = {
       {"empty", {}, "the file is empty"},
-      {"cut short", cut, "the file is cut short"},
       {"a PNG", png, "the file is not a Windows bitmap"},
       {"text", Bytes(text.begin(), text.end()), "the file is not a Windows bitmap"},
-      {"absurd width", huge, "the bitmap claims an impossible size"},
-      {"negative width", negativeWidth, "the bitmap claims an impossible size"},
-      {"size beyond the data", wideAndShort, "the file is cut short"},
-      {"compressed", rle, "the bitmap is compressed, which is not supported"},
-      {"data offset past the end", offsetBeyond, "the file is cut short"},
-      {"colour table too long", paletteTooLong, "the bitmap's colour table is damaged"},
+      {"20 bytes", twentyBytes, "the file is cut short in its header"},
+      {"cut inside the header", cut(good, 40), "the file is cut short in its header"},
+      {"cut inside the masks", cut(masked, 60), "the file is cut short in its header"},
+      {"a 64-byte header", changed(good, 14, 64), "the bitmap's header is of a kind that is not supported"},
+      {"no planes", changed(good, 26, 0, 2), "the bitmap's header gives a number of colour planes other than 1"},
+      {"2 bits", changed(good, 28, 2, 2), "the bitmap's 2 bits per pixel are not supported"},
+      {"16 bits with a core header", changed(core, 24, 16, 2), "the bitmap's 16 bits per pixel are not supported"},
+      {"JPEG", changed(changed(good, 28, 0, 2), 30, 4), "the bitmap holds a JPEG picture, which is not supported"},
+      {"PNG inside", changed(changed(good, 28, 0, 2), 30, 5), "the bitmap holds a PNG picture, which is not supported"},
+      {"unknown compression", changed(good, 30, 6), "the bitmap is compressed in a way that is not supported"},
+      {"RLE8 on 24 bits", changed(good, 30, 1), "the bitmap's compression does not fit its 24 bits per pixel"},
+      {"RLE4 on 8 bits", changed(paletted, 30, 2), "the bitmap's compression does not fit its 8 bits per pixel"},
+      {"masks on 24 bits", changed(good, 30, 3), "the bitmap's compression does not fit its 24 bits per pixel"},
+      {"no width", changed(good, 18, 0), "the bitmap claims an impossible size"},
+      {"negative width", changed(good, 18, static_cast<std::uint32_t>(-2)), "the bitmap claims an impossible size"},
+      {"no height", changed(good, 22, 0), "the bitmap claims an impossible size"},
+      {"the least height", changed(good, 22, 0x80000000u), "the bitmap claims an impossible size"},
+      {"RLE top row first", changed(rle, 22, static_cast<std::uint32_t>(-2)), "the bitmap is compressed yet stored top row first, which is not allowed"},
+      {"a mask in two pieces", changed(masked, 54, 0x00ff00ff), "the bitmap's colour masks are damaged"},
+      {"too many colours", changed(paletted, 46, 100000), "the bitmap's colour table claims more colours than its pixels can use"},
+      {"data offset 0", changed(good, 10, 0), "the pixel data begins inside the bitmap's header"},
+      {"data offset inside the header", changed(good, 10, 30), "the pixel data begins inside the bitmap's header"},
+      {"data offset over the masks", changed(masked, 10, 54), "the pixel data begins inside the bitmap's header"},
+      {"data offset inside the colour table", changed(paletted, 10, 60), "the pixel data begins inside the colour table"},
+      {"data offset past the end", changed(good, 10, 0xfffffff0u), "the pixel data begins past the end of the file"},
+      {"cut inside the colour table", cut(paletted, 60), "the file is cut short in its colour table"},
+      {"cut inside the pixels", cut(good, good.size() - 1), "the file is cut short in its pixel data"},
+      {"a width the file does not hold", changed(good, 18, 8000), "the file is cut short in its pixel data"},
+      {"RLE without its end", cut(rle, rle.size() - 4), "the file is cut short in its pixel data"},
+      {"RLE cut inside a stretch", cut(rle, rle.size() - 2), "the file is cut short in its pixel data"},
   };
   for (const auto& c : cases) {
     TBitmap b;
+    b.name = "kept";
     std::string problem;
     EXPECT_FALSE(decodeBmp(c.bytes, b, problem)) << c.what;
     EXPECT_EQ(problem, c.problem) << c.what;
     EXPECT_FALSE(b.loaded()) << c.what;
+    EXPECT_TRUE(b.pixels.empty()) << c.what;
+    EXPECT_EQ(b.name, "kept") << c.what;
+  }
+}
+
+// A file of any size that is `head` and then zeros, counting what is read.
+class CountingSource final : public ByteSource {
+ public:
+  CountingSource(Bytes head, std::uint64_t size) : head_(std::move(head)), size_(size) {}
+  std::uint64_t size() const override { return size_; }
+  std::size_t read(std::uint64_t at, std::span<std::uint8_t> out) override {
+    const std::size_t n = at >= size_ ? 0 : static_cast<std::size_t>(std::min<std::uint64_t>(out.size(), size_ - at));
+    for (std::size_t i = 0; i < n; ++i) out[i] = at + i < head_.size() ? head_[at + i] : 0;
+    bytesRead += n;
+    furthest = std::max(furthest, at + n);
+    return n;
+  }
+  std::uint64_t bytesRead = 0, furthest = 0;
+
+ private:
+  Bytes head_;
+  std::uint64_t size_;
+};
+
+TEST(DecodeBitmap, ReadsOnlyWhatTheHeadersCallFor) {
+  TBitmap b;
+  std::string problem;
+  {
+    CountingSource zeros({}, 256u << 20);
+    EXPECT_FALSE(decodeBitmap(zeros, b, problem));
+    EXPECT_EQ(problem, "the file is not a Windows bitmap");
+    EXPECT_LE(zeros.bytesRead, 18u) << "the first bytes decide";
+  }
+  {
+    const Bytes good = twoByTwo();
+    CountingSource trailed(good, 1ull << 30);
+    ASSERT_TRUE(decodeBitmap(trailed, b, problem)) << problem;
+    EXPECT_EQ(trailed.furthest, good.size());
+    EXPECT_EQ(trailed.bytesRead, good.size()) << "each byte once";
+  }
+  {
+    // Compressed data: no further than the size its header gives, even
+    // with the end mark missing.
+    Bytes rle = fileOf({.width = 2, .height = 2, .bits = 8, .compression = 1, .palette = {0, 1}, .data = {2, 1, 1, 1}});
+    CountingSource trailed(rle, 1ull << 30);
+    EXPECT_FALSE(decodeBitmap(trailed, b, problem));
+    EXPECT_EQ(problem, "the file is cut short in its pixel data");
+    EXPECT_EQ(trailed.furthest, rle.size());
+  }
+  {
+    // 4096 x 4096 at 24 bits claimed by a file of 100 bytes: refused from
+    // the headers, before any pixel is read or made.
+    Bytes claim = twoByTwo();
+    put(claim, 18, 4096, 4);
+    put(claim, 22, 4096, 4);
+    CountingSource small(claim, 100);
+    EXPECT_FALSE(decodeBitmap(small, b, problem));
+    EXPECT_EQ(problem, "the file is cut short in its pixel data");
+    EXPECT_EQ(small.furthest, 54u);
+  }
+}
+
+TEST(DecodeBitmap, LimitsThePixelsNotTheSides) {
+  TBitmap b;
+  std::string problem;
+  // 10000 x 1 at 8 bits: colour i % 3 of three.
+  Bytes row(10000);
+  for (std::size_t i = 0; i < row.size(); ++i) row[i] = static_cast<std::uint8_t>(i % 3);
+  ASSERT_TRUE(decodeBmp(fileOf({.width = 10000, .height = 1, .bits = 8, .palette = {0xff, 0xff00, 0xff0000}, .data = row}), b, problem)) << problem;
+  EXPECT_EQ(b.width, 10000);
+  EXPECT_EQ(b.pixels[9999], 0xff0000ffu);
+  EXPECT_EQ(b.pixels[9998], 0xffff0000u);
+
+  const std::string tooLarge = "the bitmap is too large: it has more than " + std::to_string(kMaxBitmapPixels) + " pixels";
+  const struct {
+    int width, height, bits;
+    const char* problem;
+  } claims[] = {
+      {4096, 4096, 24, "the file is cut short in its pixel data"},  // as large as may be
+      {4097, 4096, 24, tooLarge.c_str()},
+      {8192, 8192, 1, tooLarge.c_str()},
+      {1, -(1 << 30), 1, tooLarge.c_str()},
+      {0x7fffffff, 0x7fffffff, 32, tooLarge.c_str()},
+  };
+  for (const auto& c : claims) {
+    Bytes claim = fileOf({.width = 1, .height = 1, .bits = c.bits, .palette = std::vector<std::uint32_t>(c.bits == 1 ? 2 : 0), .data = {0, 0, 0, 0}});
+    put(claim, 18, static_cast<std::uint32_t>(c.width), 4);
+    put(claim, 22, static_cast<std::uint32_t>(c.height), 4);
+    EXPECT_FALSE(decodeBmp(claim, b, problem)) << c.width << " x " << c.height;
+    EXPECT_EQ(problem, c.problem) << c.width << " x " << c.height;
   }
 }
 
@@ -124,9 +226,6 @@ class StartUp : public ::testing::Test {
   ~StartUp() override {
     fs::current_path(previous_);
     fs::remove_all(dir_);
-  }
-  static void write(const std::string& name, const Bytes& bytes) {
-    std::ofstream(name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }
 
   class FileWindow final : public WindowSystem {
@@ -147,7 +246,7 @@ class StartUp : public ::testing::Test {
 };
 
 TEST_F(StartUp, LoadsAllFourPictures) {
-  for (const char* name : {"tic2.bmp", "tic3.bmp", "tic4.bmp", "tic5.bmp"}) write(name, twoByTwo());
+  for (const char* name : {"tic2.bmp", "tic3.bmp", "tic4.bmp", "tic5.bmp"}) writeFile(name, twoByTwo());
   FileWindow window;
   ScriptedRandom chance;
   TForm1 form(window, chance);
@@ -159,19 +258,39 @@ TEST_F(StartUp, LoadsAllFourPictures) {
 TEST_F(StartUp, AFailingPictureIsReportedAndTheRestSkippedYetTheGamePlays) {
   const struct {
     const char* what;
+    void (*make)();  // puts the bad "tic3.bmp" in place
     const char* message;
   } cases[] = {
-      {"missing", "Cannot load the picture \"tic3.bmp\": the file is missing"},
-      {"empty", "Cannot load the picture \"tic3.bmp\": the file is empty"},
-      {"folder", "Cannot load the picture \"tic3.bmp\": it is not a file"},
+      {"missing", [] {}, "Cannot load the picture \"tic3.bmp\": the file is missing"},
+      {"empty", [] { writeFile("tic3.bmp", {}); }, "Cannot load the picture \"tic3.bmp\": the file is empty"},
+      {"folder", [] { fs::create_directory("tic3.bmp"); }, "Cannot load the picture \"tic3.bmp\": it is not a file"},
+      {"20 bytes",
+       [] {
+         Bytes twenty = {'B', 'M'};
+         twenty.resize(20, 0);
+         writeFile("tic3.bmp", twenty);
+       },
+       "Cannot load the picture \"tic3.bmp\": the file is cut short in its header"},
+      {"offset 0",
+       [] {
+         Bytes offsetZero = twoByTwo();
+         put(offsetZero, 10, 0, 4);
+         writeFile("tic3.bmp", offsetZero);
+       },
+       "Cannot load the picture \"tic3.bmp\": the pixel data begins inside the bitmap's header"},
+      {"a link to nothing", [] { fs::create_symlink("gone.bmp", "tic3.bmp"); },
+       "Cannot load the picture \"tic3.bmp\": the file is missing"},
+      {"a loop of links",
+       [] {
+         fs::create_symlink("tic3.bmp", "loop.bmp");
+         fs::create_symlink("loop.bmp", "tic3.bmp");
+       },
+       "Cannot load the picture \"tic3.bmp\": its name leads round a loop of symbolic links"},
   };
   for (const auto& c : cases) {
-    fs::remove_all("tic3.bmp");
-    write("tic2.bmp", twoByTwo());
-    write("tic4.bmp", twoByTwo());
-    write("tic5.bmp", twoByTwo());
-    if (std::string(c.what) == "empty") write("tic3.bmp", {});
-    if (std::string(c.what) == "folder") fs::create_directory("tic3.bmp");
+    for (const char* name : {"tic3.bmp", "loop.bmp"}) fs::remove_all(name);
+    for (const char* name : {"tic2.bmp", "tic4.bmp", "tic5.bmp"}) writeFile(name, twoByTwo());
+    c.make();
 
     FileWindow window;
     ScriptedRandom chance;

@@ -1,22 +1,33 @@
 #pragma once
-// Reading Windows bitmap (BMP) files. The format is fixed, not guessed: a
-// file that is not a bitmap, or is cut short, or claims an absurd size, is
-// refused with a sentence that says why.
+// Reading Windows bitmap (BMP) files: every kind Windows documents, from
+// 1 to 32 bits per pixel, with full or short colour tables, colour masks,
+// RLE8 and RLE4 compression, the 12-byte core header and the info headers
+// up to the fifth version. A file that is not such a bitmap, is damaged or
+// cut short, or is larger than a picture of the game can be, is refused
+// with a sentence that says why. The reader reads only what the headers
+// call for, and holds no more than the picture and a fixed buffer.
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
 
 #include "app/platform.h"
+#include "kit/byte_source.h"
 
 namespace velmaro {
 
-// Largest picture accepted, in pixels across and down.
-inline constexpr int kMaxBitmapSide = 8192;
+// Most pixels in a picture, whatever its shape: 4096 x 4096, or 10000 x 1.
+inline constexpr std::size_t kMaxBitmapPixels = std::size_t{1} << 24;
 
-// Decodes the bytes of a BMP file: uncompressed 1, 4, 8, 24 or 32 bits per
-// pixel, bottom-up or top-down. On failure `problem` says why.
-bool decodeBmp(std::span<const std::uint8_t> bytes, TBitmap& into, std::string& problem);
+// Decodes the bitmap held by `source`. On failure `into` is left empty and
+// `problem` says why.
+bool decodeBitmap(ByteSource& source, TBitmap& into, std::string& problem,
+                  std::size_t maxPixels = kMaxBitmapPixels);
+
+// Decodes the bytes of a bitmap file.
+bool decodeBmp(std::span<const std::uint8_t> bytes, TBitmap& into, std::string& problem,
+               std::size_t maxPixels = kMaxBitmapPixels);
 
 // Reads and decodes the file at `path`.
 bool readBmpFile(const std::string& path, TBitmap& into, std::string& problem);
