@@ -10,11 +10,11 @@ void add(Bytes& b, std::uint32_t v, int n) {
 // clang-format off
 constexpr std::uint32_t K = 0x000000, W = 0xffffff, R = 0xff0000, G = 0x00ff00, B = 0x0000ff,
                         Y = 0xffff00, C = 0x00ffff, M = 0xff00ff, D = 0x102030;
-// clang-format on
 
 // Sixteen colours, the first not black so that it shows where it is used.
 const std::vector<std::uint32_t> kSixteen = {D, R, G, B, Y, C, M, W, 0x800000, 0x008000, 0x000080,
                                              0x808000, 0x008080, 0x800080, 0x808080, K};
+// clang-format on
 
 std::vector<std::uint32_t> grey256() {
   std::vector<std::uint32_t> p;
@@ -155,6 +155,13 @@ std::vector<Case> makeCases() {
   return cases;
 }
 
+// The header's count of colours: 0 stands for a full table.
+std::uint32_t coloursUsed(const Layout& l) {
+  if (l.coloursUsed >= 0) return static_cast<std::uint32_t>(l.coloursUsed);
+  const bool full = l.bits <= 8 && l.palette.size() == (std::size_t{1} << l.bits);
+  return full ? 0 : static_cast<std::uint32_t>(l.palette.size());
+}
+
 }  // namespace
 
 Bytes fileOf(const Layout& l) {
@@ -162,9 +169,6 @@ Bytes fileOf(const Layout& l) {
   const bool masksAfter = l.headerSize == 40 && l.compression == 3;
   const std::uint32_t tableBytes = static_cast<std::uint32_t>(l.palette.size()) * (core ? 3 : 4);
   const std::uint32_t offset = 14 + l.headerSize + (masksAfter ? 12 : 0) + tableBytes + l.gap;
-  const std::uint32_t used = l.coloursUsed >= 0                                   ? l.coloursUsed
-                             : l.bits <= 8 && l.palette.size() == (1u << l.bits) ? 0
-                                                                                  : l.palette.size();
   Bytes b = {'B', 'M'};
   add(b, offset + static_cast<std::uint32_t>(l.data.size()), 4);
   add(b, 0, 4);
@@ -184,10 +188,12 @@ Bytes fileOf(const Layout& l) {
     add(b, static_cast<std::uint32_t>(l.data.size()), 4);
     add(b, 2835, 4);  // 72 dots an inch
     add(b, 2835, 4);
-    add(b, used, 4);
+    add(b, coloursUsed(l), 4);
     add(b, 0, 4);
+    // The masks: after a 40-byte header, else the header's own from byte 40 on.
     for (std::size_t i = 0; i < 4; ++i)
-      if (masksAfter ? i < 3 : 40 + 4 * i < static_cast<std::size_t>(l.headerSize)) add(b, i < l.masks.size() ? l.masks[i] : 0, 4);
+      if (masksAfter ? i < 3 : 40 + 4 * i < static_cast<std::size_t>(l.headerSize))
+        add(b, i < l.masks.size() ? l.masks[i] : 0, 4);
     if (l.headerSize >= 108) {
       add(b, 0x73524742, 4);  // sRGB
       b.resize(b.size() + 36 + 12, 0);

@@ -1,17 +1,21 @@
 // Reading the picture files, and what the start-up does when one is bad.
 
+#include "kit/bitmap_file.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "bitmap_cases.h"
-#include "kit/bitmap_file.h"
 #include "app/main_window.h"
+#include "app/null_window.h"
+#include "bitmap_cases.h"
 #include "replay/replay.h"
 
 namespace velmaro {
@@ -31,15 +35,24 @@ std::vector<std::uint32_t> opaque(std::vector<std::uint32_t> colours) {
   return colours;
 }
 
+Bytes fileNamed(std::string_view name) {
+  for (const auto& c : bitmaps::validCases())
+    if (c.name == name) return fileOf(c.layout);
+  throw std::out_of_range(std::string(name));
+}
+
 // 2 x 2, 24 bits: top row red, white; bottom row blue, green.
-Bytes twoByTwo() { return fileOf(bitmaps::validCases().at(13).layout); }
+Bytes twoByTwo() { return fileNamed("24 bits"); }
 
 void writeFile(const fs::path& name, const Bytes& bytes) {
-  std::ofstream(name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(name, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 TEST(DecodeBmp, GivesThePixelsOfEveryKindFromMemoryAndFromAFile) {
-  const fs::path file = fs::temp_directory_path() / ("velmaro-bitmap-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".bmp");
+  const fs::path file =
+      fs::temp_directory_path() /
+      ("velmaro-bitmap-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".bmp");
   for (const auto& c : bitmaps::validCases()) {
     const Bytes bytes = fileOf(c.layout);
     TBitmap b;
@@ -67,12 +80,21 @@ TEST(DecodeBmp, RefusesWhatIsNotASoundBitmap) {
     put(b, at, v, n);
     return b;
   };
-  const auto cut = [](const Bytes& b, std::size_t size) { return Bytes(b.begin(), b.begin() + static_cast<std::ptrdiff_t>(size)); };
+  const auto cut = [](const Bytes& b, std::size_t size) {
+    return Bytes(b.begin(), b.begin() + static_cast<std::ptrdiff_t>(size));
+  };
   Bytes twentyBytes = {'B', 'M'};
   twentyBytes.resize(20, 0);
   const Bytes paletted = fileOf({.width = 2, .height = 1, .bits = 8, .palette = {0, 1, 2}, .data = {0, 1, 0, 0}});
-  const Bytes masked = fileOf(bitmaps::validCases().at(17).layout);  // 32 bits, masks after the header
-  const Bytes rle = fileOf({.width = 2, .height = 2, .bits = 8, .compression = 1, .palette = {0, 1}, .data = {2, 1, 0, 0, 0, 3, 1, 1, 1, 0}});
+  const Bytes masked = fileNamed("32 bits, masks B-G-R-X");  // masks after a 40-byte header
+  // RLE8, 2 x 2: the bottom row, then 3 pixels as they stand (one past the
+  // row's end) and no end of line or end mark.
+  const Bytes rle = fileOf({.width = 2,
+                            .height = 2,
+                            .bits = 8,
+                            .compression = 1,
+                            .palette = {0, 1},
+                            .data = {2, 1, 0, 0, 0, 3, 1, 1, 1, 0}});
   const Bytes core = fileOf({.headerSize = 12, .width = 1, .height = 1, .bits = 24, .data = {0, 0, 0, 0}});
 
   const struct {
@@ -100,18 +122,21 @@ TEST(DecodeBmp, RefusesWhatIsNotASoundBitmap) {
       {"negative width", changed(good, 18, static_cast<std::uint32_t>(-2)), "the bitmap claims an impossible size"},
       {"no height", changed(good, 22, 0), "the bitmap claims an impossible size"},
       {"the least height", changed(good, 22, 0x80000000u), "the bitmap claims an impossible size"},
-      {"RLE top row first", changed(rle, 22, static_cast<std::uint32_t>(-2)), "the bitmap is compressed yet stored top row first, which is not allowed"},
+      {"RLE top row first", changed(rle, 22, static_cast<std::uint32_t>(-2)),
+       "the bitmap is compressed yet stored top row first, which is not allowed"},
       {"a mask in two pieces", changed(masked, 54, 0x00ff00ff), "the bitmap's colour masks are damaged"},
-      {"too many colours", changed(paletted, 46, 100000), "the bitmap's colour table claims more colours than its pixels can use"},
+      {"too many colours", changed(paletted, 46, 100000),
+       "the bitmap's colour table claims more colours than its pixels can use"},
       {"data offset 0", changed(good, 10, 0), "the pixel data begins inside the bitmap's header"},
       {"data offset inside the header", changed(good, 10, 30), "the pixel data begins inside the bitmap's header"},
       {"data offset over the masks", changed(masked, 10, 54), "the pixel data begins inside the bitmap's header"},
-      {"data offset inside the colour table", changed(paletted, 10, 60), "the pixel data begins inside the colour table"},
+      {"data offset inside the colour table", changed(paletted, 10, 60),
+       "the pixel data begins inside the colour table"},
       {"data offset past the end", changed(good, 10, 0xfffffff0u), "the pixel data begins past the end of the file"},
       {"cut inside the colour table", cut(paletted, 60), "the file is cut short in its colour table"},
       {"cut inside the pixels", cut(good, good.size() - 1), "the file is cut short in its pixel data"},
       {"a width the file does not hold", changed(good, 18, 8000), "the file is cut short in its pixel data"},
-      {"RLE without its end", cut(rle, rle.size() - 4), "the file is cut short in its pixel data"},
+      {"RLE ending before its last row", rle, "the file is cut short in its pixel data"},
       {"RLE cut inside a stretch", cut(rle, rle.size() - 2), "the file is cut short in its pixel data"},
   };
   for (const auto& c : cases) {
@@ -189,12 +214,15 @@ TEST(DecodeBitmap, LimitsThePixelsNotTheSides) {
   // 10000 x 1 at 8 bits: colour i % 3 of three.
   Bytes row(10000);
   for (std::size_t i = 0; i < row.size(); ++i) row[i] = static_cast<std::uint8_t>(i % 3);
-  ASSERT_TRUE(decodeBmp(fileOf({.width = 10000, .height = 1, .bits = 8, .palette = {0xff, 0xff00, 0xff0000}, .data = row}), b, problem)) << problem;
+  ASSERT_TRUE(decodeBmp(
+      fileOf({.width = 10000, .height = 1, .bits = 8, .palette = {0xff, 0xff00, 0xff0000}, .data = row}), b, problem))
+      << problem;
   EXPECT_EQ(b.width, 10000);
   EXPECT_EQ(b.pixels[9999], 0xff0000ffu);
   EXPECT_EQ(b.pixels[9998], 0xffff0000u);
 
-  const std::string tooLarge = "the bitmap is too large: it has more than " + std::to_string(kMaxBitmapPixels) + " pixels";
+  const std::string tooLarge =
+      "the bitmap is too large: it has more than " + std::to_string(kMaxBitmapPixels) + " pixels";
   const struct {
     int width, height, bits;
     const char* problem;
@@ -206,7 +234,11 @@ TEST(DecodeBitmap, LimitsThePixelsNotTheSides) {
       {0x7fffffff, 0x7fffffff, 32, tooLarge.c_str()},
   };
   for (const auto& c : claims) {
-    Bytes claim = fileOf({.width = 1, .height = 1, .bits = c.bits, .palette = std::vector<std::uint32_t>(c.bits == 1 ? 2 : 0), .data = {0, 0, 0, 0}});
+    Bytes claim = fileOf({.width = 1,
+                          .height = 1,
+                          .bits = c.bits,
+                          .palette = std::vector<std::uint32_t>(c.bits == 1 ? 2 : 0),
+                          .data = {0, 0, 0, 0}});
     put(claim, 18, static_cast<std::uint32_t>(c.width), 4);
     put(claim, 22, static_cast<std::uint32_t>(c.height), 4);
     EXPECT_FALSE(decodeBmp(claim, b, problem)) << c.width << " x " << c.height;
@@ -217,7 +249,10 @@ TEST(DecodeBitmap, LimitsThePixelsNotTheSides) {
 // Start-up in a folder of our making, reading the pictures from files.
 class StartUp : public ::testing::Test {
  protected:
-  StartUp() : dir_(fs::temp_directory_path() / ("velmaro-startup-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+  StartUp()
+      : dir_(fs::temp_directory_path() /
+             ("velmaro-startup-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     previous_ = fs::current_path();
@@ -228,16 +263,13 @@ class StartUp : public ::testing::Test {
     fs::remove_all(dir_);
   }
 
-  class FileWindow final : public WindowSystem {
+  class FileWindow final : public NullWindow {
    public:
     bool loadBitmap(TBitmap& into, const std::string& file, std::string& problem) override {
       return readBmpFile(file, into, problem);
     }
     void draw(const TBitmap&, int, int) override { ++draws; }
-    void setLabel2(std::string_view) override {}
-    void enableButton3(bool) override {}
     void showError(std::string_view message) override { errors.emplace_back(message); }
-    void terminate() override {}
     std::vector<std::string> errors;
     int draws = 0;
   };

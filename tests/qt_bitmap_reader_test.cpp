@@ -13,7 +13,8 @@ namespace {
 
 int channelGap(QRgb a, std::uint32_t b) {
   return std::max({std::abs(qRed(a) - static_cast<int>(b >> 16 & 255)),
-                   std::abs(qGreen(a) - static_cast<int>(b >> 8 & 255)), std::abs(qBlue(a) - static_cast<int>(b & 255))});
+                   std::abs(qGreen(a) - static_cast<int>(b >> 8 & 255)),
+                   std::abs(qBlue(a) - static_cast<int>(b & 255))});
 }
 
 TEST(QtReader, GivesThePixelsOfTheTable) {

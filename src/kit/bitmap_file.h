@@ -22,8 +22,7 @@ inline constexpr std::size_t kMaxBitmapPixels = std::size_t{1} << 24;
 
 // Decodes the bitmap held by `source`. On failure `into` is left empty and
 // `problem` says why.
-bool decodeBitmap(ByteSource& source, TBitmap& into, std::string& problem,
-                  std::size_t maxPixels = kMaxBitmapPixels);
+bool decodeBitmap(ByteSource& source, TBitmap& into, std::string& problem, std::size_t maxPixels = kMaxBitmapPixels);
 
 // Decodes the bytes of a bitmap file.
 bool decodeBmp(std::span<const std::uint8_t> bytes, TBitmap& into, std::string& problem,

@@ -24,7 +24,8 @@ bool fail(std::string& problem, std::string why) {
 }
 
 bool knownHeaderSize(std::uint32_t size) {
-  return size == kCoreHeader || size == kInfoHeader || size == 52 || size == 56 || size == 108 || size == kLargestHeader;
+  return size == kCoreHeader || size == kInfoHeader || size == 52 || size == 56 || size == 108 ||
+         size == kLargestHeader;
 }
 
 // The fields of either header kind, as the info header has them.
@@ -81,26 +82,34 @@ bool codingOf(const Fields& f, PixelCoding& coding, std::string& problem) {
   return fail(problem, "the bitmap's compression does not fit its " + std::to_string(f.bits) + " bits per pixel");
 }
 
-}  // namespace
-
-bool readBitmapHeader(ByteSource& source, std::size_t maxPixels, BitmapHeader& header, std::string& problem) {
-  // The file header and the size of the header after it, then that header
-  // with the colour masks a 40-byte header may have after it.
+// The file header and the header after it, with room for the colour masks
+// a 40-byte header has after it.
+struct RawHeader {
   std::array<std::uint8_t, kFileHeader + kLargestHeader + 12> bytes{};
+  std::uint32_t size = 0;  // of the header after the file header
+  std::uint64_t end = 0;   // where the colour masks or the colour table would begin
+  bool core() const { return size == kCoreHeader; }
+  std::span<const std::uint8_t> info() const { return std::span(bytes.data() + kFileHeader, size + 12); }
+};
+
+// Reads the first bytes, and more only once they show a bitmap header.
+bool readRawHeader(ByteSource& source, RawHeader& raw, std::string& problem) {
   const std::uint64_t fileSize = source.size();
-  const std::size_t got = source.read(0, std::span(bytes.data(), kFileHeader + 4));
+  const std::size_t got = source.read(0, std::span(raw.bytes.data(), kFileHeader + 4));
   if (fileSize == 0) return fail(problem, "the file is empty");
-  if (got < 2 || bytes[0] != 'B' || bytes[1] != 'M') return fail(problem, "the file is not a Windows bitmap");
+  if (got < 2 || raw.bytes[0] != 'B' || raw.bytes[1] != 'M') return fail(problem, "the file is not a Windows bitmap");
   if (fileSize < kFileHeader + kCoreHeader || got < kFileHeader + 4)
     return fail(problem, "the file is cut short in its header");
-  const std::uint32_t headerSize = u32(bytes, kFileHeader);
-  if (!knownHeaderSize(headerSize)) return fail(problem, "the bitmap's header is of a kind that is not supported");
-  if (source.read(kFileHeader + 4, std::span(bytes.data() + kFileHeader + 4, headerSize - 4)) != headerSize - 4)
+  raw.size = u32(raw.bytes, kFileHeader);
+  if (!knownHeaderSize(raw.size)) return fail(problem, "the bitmap's header is of a kind that is not supported");
+  if (source.read(kFileHeader + 4, std::span(raw.bytes.data() + kFileHeader + 4, raw.size - 4)) != raw.size - 4)
     return fail(problem, "the file is cut short in its header");
+  raw.end = kFileHeader + raw.size;
+  return true;
+}
 
-  const std::span<const std::uint8_t> h(bytes.data() + kFileHeader, headerSize + 12);
-  const bool core = headerSize == kCoreHeader;
-  const Fields f = fieldsOf(h, core);
+// The picture's size, depth and coding, checked against each other.
+bool checkPicture(const Fields& f, bool core, std::size_t maxPixels, BitmapHeader& header, std::string& problem) {
   if (f.planes != 1) return fail(problem, "the bitmap's header gives a number of colour planes other than 1");
   if (!codingOf(f, header.coding, problem)) return false;
   if (!bitsAllowed(f.bits, core))
@@ -115,42 +124,49 @@ bool readBitmapHeader(ByteSource& source, std::size_t maxPixels, BitmapHeader& h
   header.bits = static_cast<int>(f.bits);
   if (header.topDown && header.coding != PixelCoding::plain)
     return fail(problem, "the bitmap is compressed yet stored top row first, which is not allowed");
+  return true;
+}
 
-  // Colour masks: in the header from 52 bytes on, else after it.
-  std::uint64_t headerEnd = kFileHeader + headerSize;
+// Colour masks: in the header from 52 bytes on, else after it.
+bool readMasks(ByteSource& source, const Fields& f, RawHeader& raw, BitmapHeader& header, std::string& problem) {
   header.masks = ColourMasks::standard(header.bits);
-  if (f.compression == kBitfields) {
-    if (headerSize == kInfoHeader) {
-      if (source.read(headerEnd, std::span(bytes.data() + headerEnd, 12)) != 12)
-        return fail(problem, "the file is cut short in its header");
-      headerEnd += 12;
-    }
-    if (!header.masks.set(u32(h, 40), u32(h, 44), u32(h, 48))) return fail(problem, "the bitmap's colour masks are damaged");
+  if (f.compression != kBitfields) return true;
+  if (raw.size == kInfoHeader) {
+    if (source.read(raw.end, std::span(raw.bytes.data() + raw.end, 12)) != 12)
+      return fail(problem, "the file is cut short in its header");
+    raw.end += 12;
   }
+  const auto h = raw.info();
+  if (!header.masks.set(u32(h, 40), u32(h, 44), u32(h, 48)))
+    return fail(problem, "the bitmap's colour masks are damaged");
+  return true;
+}
 
-  header.dataOffset = u32(bytes, 10);
-  if (header.dataOffset < headerEnd) return fail(problem, "the pixel data begins inside the bitmap's header");
-
-  // The colour table: as many entries as the header says, 2^bits when it
-  // says 0; three bytes each after a core header, four after the others.
-  std::uint64_t tableEnd = headerEnd;
-  if (header.bits <= 8) {
-    const std::uint32_t most = 1u << header.bits;
-    const std::uint32_t count = f.coloursUsed == 0 ? most : f.coloursUsed;
-    if (count > most) return fail(problem, "the bitmap's colour table claims more colours than its pixels can use");
-    const std::size_t entry = core ? 3 : 4;
-    tableEnd += count * entry;
-    if (header.dataOffset < tableEnd) return fail(problem, "the pixel data begins inside the colour table");
-    std::array<std::uint8_t, 256 * 4> table;
-    if (source.read(headerEnd, std::span(table.data(), count * entry)) != count * entry)
-      return fail(problem, "the file is cut short in its colour table");
-    header.palette.assign(most, 0xff000000u);
-    for (std::uint32_t i = 0; i < count; ++i) {
-      const std::uint8_t* e = table.data() + i * entry;
-      header.palette[i] = 0xff000000u | static_cast<std::uint32_t>(e[2]) << 16 | static_cast<std::uint32_t>(e[1]) << 8 | e[0];
-    }
+// The colour table: as many entries as the header says, 2^bits when it
+// says 0; three bytes each after a core header, four after the others.
+bool readColourTable(ByteSource& source, const Fields& f, const RawHeader& raw, BitmapHeader& header,
+                     std::string& problem) {
+  if (header.bits > 8) return true;
+  const std::uint32_t most = 1u << header.bits;
+  const std::uint32_t count = f.coloursUsed == 0 ? most : f.coloursUsed;
+  if (count > most) return fail(problem, "the bitmap's colour table claims more colours than its pixels can use");
+  const std::size_t entry = raw.core() ? 3 : 4;
+  if (header.dataOffset < raw.end + count * entry)
+    return fail(problem, "the pixel data begins inside the colour table");
+  std::array<std::uint8_t, 256 * 4> table;
+  if (source.read(raw.end, std::span(table.data(), count * entry)) != count * entry)
+    return fail(problem, "the file is cut short in its colour table");
+  header.palette.assign(most, 0xff000000u);
+  for (std::uint32_t i = 0; i < count; ++i) {
+    const std::uint8_t* e = table.data() + i * entry;
+    header.palette[i] =
+        0xff000000u | static_cast<std::uint32_t>(e[2]) << 16 | static_cast<std::uint32_t>(e[1]) << 8 | e[0];
   }
+  return true;
+}
 
+// How much pixel data the reader may read, once the file shows it holds it.
+bool placePixelData(const Fields& f, std::uint64_t fileSize, BitmapHeader& header, std::string& problem) {
   if (header.dataOffset > fileSize) return fail(problem, "the pixel data begins past the end of the file");
   const std::uint64_t available = fileSize - header.dataOffset;
   if (header.coding == PixelCoding::plain) {
@@ -161,6 +177,19 @@ bool readBitmapHeader(ByteSource& source, std::size_t maxPixels, BitmapHeader& h
     header.dataBytes = f.imageSize != 0 && f.imageSize < available ? f.imageSize : available;
   }
   return true;
+}
+
+}  // namespace
+
+bool readBitmapHeader(ByteSource& source, std::size_t maxPixels, BitmapHeader& header, std::string& problem) {
+  RawHeader raw;
+  if (!readRawHeader(source, raw, problem)) return false;
+  const Fields f = fieldsOf(raw.info(), raw.core());
+  if (!checkPicture(f, raw.core(), maxPixels, header, problem)) return false;
+  if (!readMasks(source, f, raw, header, problem)) return false;
+  header.dataOffset = u32(raw.bytes, 10);
+  if (header.dataOffset < raw.end) return fail(problem, "the pixel data begins inside the bitmap's header");
+  return readColourTable(source, f, raw, header, problem) && placePixelData(f, source.size(), header, problem);
 }
 
 }  // namespace velmaro
