@@ -211,15 +211,17 @@ TEST(DecodeBitmap, ReadsOnlyWhatTheHeadersCallFor) {
 TEST(DecodeBitmap, LimitsThePixelsNotTheSides) {
   TBitmap b;
   std::string problem;
-  // 10000 x 1 at 8 bits: colour i % 3 of three.
-  Bytes row(10000);
-  for (std::size_t i = 0; i < row.size(); ++i) row[i] = static_cast<std::uint8_t>(i % 3);
-  ASSERT_TRUE(decodeBmp(
-      fileOf({.width = 10000, .height = 1, .bits = 8, .palette = {0xff, 0xff00, 0xff0000}, .data = row}), b, problem))
-      << problem;
+  // 10000 x 1 at 24 bits, pixel i of colour i: a row longer than the
+  // reader's buffer, which pixels straddle.
+  Bytes row;
+  std::vector<std::uint32_t> colours;
+  for (std::uint32_t i = 0; i < 10000; ++i) {
+    row.insert(row.end(), {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i >> 8), 0});
+    colours.push_back(i);
+  }
+  ASSERT_TRUE(decodeBmp(fileOf({.width = 10000, .height = 1, .bits = 24, .data = row}), b, problem)) << problem;
   EXPECT_EQ(b.width, 10000);
-  EXPECT_EQ(b.pixels[9999], 0xff0000ffu);
-  EXPECT_EQ(b.pixels[9998], 0xffff0000u);
+  EXPECT_EQ(b.pixels, opaque(colours));
 
   const std::string tooLarge =
       "the bitmap is too large: it has more than " + std::to_string(kMaxBitmapPixels) + " pixels";
