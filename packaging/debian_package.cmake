@@ -1,5 +1,5 @@
 # The Debian package: `cpack -G DEB` in the build folder makes
-# velmaro_VERSION_ARCH.deb, installed under /usr.
+# velmaro_VERSION_ARCH.deb, installed under /usr (the command in /usr/games).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME velmaro)
 set(CPACK_PACKAGE_VENDOR "Velmaro team")
@@ -20,6 +20,12 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# dpkg-shlibdeps adds the libraries the program links; Qt loads its window
+# system plug-ins (X11 among them) at run time, and its libraries only
+# recommend them, so the package asks for them itself. With Qt's Wayland
+# plug-in the game runs natively on a Wayland desktop.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 
 include(CPack)

@@ -1,12 +1,15 @@
 #!/bin/sh
-# Makes the Debian package from the build BUILD, installs it with apt-get,
-# starts the installed game from its desktop entry APP_ID.desktop and removes
-# it again; whatever fails, the package is removed and the scratch folder
-# deleted. Installing needs root: skipped (status 77) otherwise, and when a
-# velmaro package is installed already, which it leaves alone.
-# Usage: debian_package_test.sh BUILD APP_ID
+# Makes the Debian package from the build BUILD, checks it with lintian,
+# installs it with apt-get as a minimal system would (without recommended
+# packages), starts the installed game from an empty folder on a virtual X
+# screen with a window manager (WITH_X_SESSION) and from its desktop entry
+# APP_ID.desktop, and removes it again; whatever fails, the package is
+# removed and the scratch folder deleted. Installing needs root: skipped
+# (status 77) otherwise, and when a velmaro package is installed already,
+# which it leaves alone.
+# Usage: debian_package_test.sh BUILD APP_ID WITH_X_SESSION
 set -eu
-build=$1 id=$2
+build=$1 id=$2 with_x_session=$3
 here=$(cd "$(dirname "$0")" && pwd)
 
 skip() { echo "skipped: $*"; exit 77; }
@@ -36,13 +39,25 @@ set -- "$work"/velmaro_*.deb
 [ -f "$1" ] || { echo "cpack made no velmaro_*.deb"; exit 1; }
 deb=$1
 dpkg-deb --info "$deb"
-[ "$(dpkg-deb -f "$deb" Section)" = games ]
-dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6'
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Section)" = games ]
+field Depends | grep -q 'libqt6widgets6'
+field Depends | grep -Eq '(^|, )qt6-qpa-plugins(,|$)'
+[ "$(field Recommends)" = qt6-wayland ]
+
+# No error and no warning, and every hardening flag in place (lintian tells
+# those at the level of information).
+lintian --display-info "$deb" >"$work/lintian" 2>&1 || true
+cat "$work/lintian"
+if grep -E '^[EW]: |hardening-' "$work/lintian"; then
+  echo "lintian finds the package wanting"; exit 1
+fi
 
 (cd "$work" && apt_get install --no-install-recommends "./${deb##*/}")
+dpkg -L velmaro | grep -qx /usr/games/velmaro
+"$with_x_session" "$here/start_from_empty_folder.sh" x11 pictures /usr/games/velmaro
 entry=$(dpkg -L velmaro | grep "/applications/$id.desktop\$")
-"$here/start_from_entry.sh" in-data-folder "" "$entry"
-"$here/start_from_entry.sh" elsewhere "" "$entry"
+"$here/start_from_empty_folder.sh" offscreen pictures "entry:$entry"
 
 apt_get purge velmaro
 [ "$(state)" = not-installed ] || [ -z "$(state)" ]

@@ -1,7 +1,11 @@
 #!/bin/sh
-# Installs the build BUILD under the prefix PREFIX into the empty staging
-# folder STAGE, as a packager does with DESTDIR.
-# Usage: stage_install.sh BUILD STAGE PREFIX
+# Installs the build BUILD into the empty staging folder STAGE, once under
+# each PREFIX, all of them inside STAGE.
+# Usage: stage_install.sh BUILD STAGE PREFIX...
 set -eu
-rm -rf "$2"
-DESTDIR="$2" cmake --install "$1" --prefix "$3"
+build=$1 stage=$2
+shift 2
+rm -rf "$stage"
+for prefix in "$@"; do
+  cmake --install "$build" --prefix "$prefix"
+done

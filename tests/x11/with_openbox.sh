@@ -1,0 +1,52 @@
+#!/bin/sh
+# Runs COMMAND in an X session of its own: a virtual screen (Xvfb, on a
+# display number it picks itself, so that sessions can run side by side)
+# managed by openbox, a reparenting window manager. DISPLAY names it for
+# COMMAND. The screen and openbox end with COMMAND, whatever happens; the
+# status is COMMAND's.
+# Usage: with_openbox.sh COMMAND [ARG...]
+set -eu
+[ $# -gt 0 ] || { echo "usage: with_openbox.sh COMMAND [ARG...]" >&2; exit 2; }
+for tool in Xvfb openbox xprop; do
+  command -v $tool >/dev/null || { echo "with_openbox.sh: $tool is not installed" >&2; exit 2; }
+done
+
+session=$(mktemp -d)
+xvfb="" wm=""
+end_session() {
+  status=$?
+  [ -z "$wm" ] || kill "$wm" 2>/dev/null || true
+  [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$session"
+  exit $status
+}
+trap end_session EXIT
+trap 'exit 1' HUP INT TERM
+
+# Xvfb writes its display number to the descriptor once it accepts clients.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$session/display" \
+  >"$session/xvfb.log" 2>&1 &
+xvfb=$!
+waited=0
+until [ -s "$session/display" ]; do
+  kill -0 "$xvfb" 2>/dev/null || { cat "$session/xvfb.log" >&2; exit 1; }
+  [ $waited -lt 300 ] || { echo "with_openbox.sh: Xvfb did not start" >&2; exit 1; }
+  sleep 0.1; waited=$((waited + 1))
+done
+DISPLAY=:$(tr -d '\n' <"$session/display")
+export DISPLAY
+unset WAYLAND_DISPLAY
+
+openbox --sm-disable >"$session/openbox.log" 2>&1 &
+wm=$!
+# openbox manages the screen once the root window names it as the window
+# manager.
+waited=0
+until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+  kill -0 "$wm" 2>/dev/null || { cat "$session/openbox.log" >&2; exit 1; }
+  [ $waited -lt 300 ] || { echo "with_openbox.sh: openbox did not start" >&2; exit 1; }
+  sleep 0.1; waited=$((waited + 1))
+done
+
+"$@"
