@@ -1,7 +1,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <cstdio>
 
+#include "gui/display_check.h"
 #include "gui/game_window.h"
 #include "gui/startup_probe.h"
 #include "kit/layout.h"
@@ -21,6 +23,10 @@ QIcon gameIcon() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (!velmaro::displayNamed(argc, argv)) {
+    std::fputs(velmaro::kNoDisplay, stderr);
+    return 1;
+  }
   QApplication app(argc, argv);
   QApplication::setApplicationName(QString::fromUtf8(velmaro::layout::kApplicationTitle.data()));
   // Lets the desktop match the window with its menu entry and icon.
