@@ -1,5 +1,5 @@
-// The real window, offscreen: its layout, a game played with the mouse, and
-// Esc from a button.
+// The real window, offscreen: its layout, a game played with the mouse, Esc
+// from a button, and its text under a dark desktop theme.
 
 #include <gtest/gtest.h>
 
@@ -111,6 +111,62 @@ TEST_F(Window, EscFromAButtonEndsTheProgram) {
   EXPECT_TRUE(window.isVisible());
   QTest::keyClick(window.button(4), Qt::Key_Escape);
   EXPECT_FALSE(window.isVisible());
+}
+
+// A desktop theme's palette, forced on the application for one test.
+class Theme {
+ public:
+  explicit Theme(const QColor& text, const QColor& face) : saved_(QApplication::palette()) {
+    QPalette p = saved_;
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::ButtonText, text);
+    p.setColor(QPalette::Button, face);
+    p.setColor(QPalette::Window, face);
+    QApplication::setPalette(p);
+  }
+  ~Theme() { QApplication::setPalette(saved_); }
+
+ private:
+  QPalette saved_;
+};
+
+QColor labelText(const QLabel* label) { return label->palette().color(label->foregroundRole()); }
+
+// Whether both labels' text turns `colour` within Qt's usual wait.
+bool labelsTurn(const GameWindow& window, const QColor& colour) {
+  return QTest::qWaitFor([&] {
+    return labelText(window.label1()) == colour && labelText(window.label2()) == colour;
+  });
+}
+
+TEST(LabelText, IsBlackWhenTheThemesTextIsUnreadableOnTheGreen) {
+  const Theme dark(QColor(240, 240, 240), QColor(50, 50, 50));
+  ScriptedRandom chance;
+  GameWindow window(chance, [](QWidget*, const QString&) {});
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  EXPECT_TRUE(labelsTurn(window, Qt::black));
+  // The buttons keep the theme's look.
+  EXPECT_EQ(window.button(1)->palette().color(QPalette::ButtonText), QColor(240, 240, 240));
+  EXPECT_EQ(window.button(1)->palette().color(QPalette::Button), QColor(50, 50, 50));
+  // And the credit is drawn dark on the light green.
+  const QImage credit = window.label1()->grab().toImage();
+  int darkest = 255;
+  for (int y = 0; y < credit.height(); ++y)
+    for (int x = 0; x < credit.width(); ++x) darkest = std::min(darkest, qGray(credit.pixel(x, y)));
+  EXPECT_LT(darkest, 60);
+}
+
+TEST_F(Window, LabelTextFollowsTheThemeWhileItIsReadable) {
+  // A theme changed while the game runs reaches the window a moment later.
+  const QColor before = QApplication::palette().color(QPalette::WindowText);
+  {
+    const Theme navy(QColor(0, 0, 128), QColor(230, 230, 230));
+    EXPECT_TRUE(labelsTurn(window, QColor(0, 0, 128)));
+    const Theme dark(QColor(200, 200, 200), QColor(40, 40, 40));
+    EXPECT_TRUE(labelsTurn(window, Qt::black));
+  }
+  EXPECT_TRUE(labelsTurn(window, before));
 }
 
 TEST(VirtualKeys, EscIsTwentySeven) {

@@ -1,6 +1,6 @@
 #include "gui/game_window.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "kit/text_colour.h"
 
 namespace velmaro {
 namespace {
@@ -84,7 +85,29 @@ void GameWindow::layOut() {
   label2_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   label2_->adjustSize();
   label1_ = makeLabel(kControls[kLabel1]);
+  colourLabelText();
   installEventFilter(this);
+}
+
+// The labels' text in the system's window-text colour while that reads on
+// the light green, in black when it does not (a dark desktop theme). The
+// buttons keep the theme's colours.
+void GameWindow::colourLabelText() {
+  const QColor system = QApplication::palette(label1_).color(QPalette::WindowText);
+  const layout::Rgb chosen = readableText(
+      {static_cast<std::uint8_t>(system.red()), static_cast<std::uint8_t>(system.green()),
+       static_cast<std::uint8_t>(system.blue())});
+  for (QLabel* label : {label1_, label2_}) {
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, colour(chosen));
+    label->setPalette(pal);
+  }
+}
+
+void GameWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // A new desktop theme reaches the window as a change of its palette.
+  if (event->type() == QEvent::PaletteChange && label1_ != nullptr) colourLabelText();
 }
 
 void GameWindow::showEvent(QShowEvent* event) {

@@ -41,11 +41,13 @@ class GameWindow final : public QWidget, public CanvasWindow {
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void layOut();
   void fitFrame();
+  void colourLabelText();
 
   TForm1 form_;
   ErrorBox errorBox_;
