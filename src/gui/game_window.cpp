@@ -110,19 +110,34 @@ void GameWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::PaletteChange && label1_ != nullptr) colourLabelText();
 }
 
-void GameWindow::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  if (!frameFitted_) {
-    frameFitted_ = true;
-    QTimer::singleShot(0, this, [this] { fitFrame(); });
-  }
-}
-
-// The outer frame is 340 x 480 wherever the window system reports a frame.
+// The outer size, frame included, is 340 x 480. A window manager that puts
+// a frame round the window tells its size only after the window is shown,
+// and tells again when it changes (another theme, decorations turned off),
+// each time moving the window within its frame; so the frame is fitted then,
+// whenever its share of the outer size differs from the one last fitted.
+// A user's own resizing keeps the frame as it is and is left alone.
 void GameWindow::fitFrame() {
   const QSize frame = frameGeometry().size() - size();
-  if (frame.width() > 0 || frame.height() > 0)
-    resize(QSize(layout::kFrame.width, layout::kFrame.height) - frame);
+  if (frame == fittedFrame_) return;
+  fittedFrame_ = frame;
+  resize(QSize(layout::kFrame.width, layout::kFrame.height) - frame);
+}
+
+void GameWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // Where the frame is known at once (Wayland's decorations), after the
+  // show has settled.
+  QTimer::singleShot(0, this, [this] { fitFrame(); });
+}
+
+void GameWindow::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  fitFrame();
+}
+
+void GameWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  fitFrame();
 }
 
 void GameWindow::showDrawn(const layout::Rect& part) { update(qRect(part)); }

@@ -41,6 +41,8 @@ class GameWindow final : public QWidget, public CanvasWindow {
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -52,7 +54,7 @@ class GameWindow final : public QWidget, public CanvasWindow {
   TForm1 form_;
   ErrorBox errorBox_;
   QImage view_;  // the canvas, as Qt sees it
-  bool frameFitted_ = false;
+  QSize fittedFrame_{0, 0};  // the frame's share of the outer size when last fitted
   QPushButton* buttons_[4] = {};
   QLabel* label1_ = nullptr;
   QLabel* label2_ = nullptr;

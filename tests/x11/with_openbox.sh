@@ -2,8 +2,10 @@
 # Runs COMMAND in an X session of its own: a virtual screen (Xvfb, on a
 # display number it picks itself, so that sessions can run side by side)
 # managed by openbox, a reparenting window manager. DISPLAY names it for
-# COMMAND. The screen and openbox end with COMMAND, whatever happens; the
-# status is COMMAND's.
+# COMMAND, whose Qt programs open their windows there; OPENBOX_CONFIG names
+# the session's own copy of openbox's configuration, which COMMAND may change
+# and have openbox read again with `openbox --reconfigure`. The screen and
+# openbox end with COMMAND, whatever happens; the status is COMMAND's.
 # Usage: with_openbox.sh COMMAND [ARG...]
 set -eu
 [ $# -gt 0 ] || { echo "usage: with_openbox.sh COMMAND [ARG...]" >&2; exit 2; }
@@ -35,10 +37,12 @@ until [ -s "$session/display" ]; do
   sleep 0.1; waited=$((waited + 1))
 done
 DISPLAY=:$(tr -d '\n' <"$session/display")
-export DISPLAY
-unset WAYLAND_DISPLAY
+OPENBOX_CONFIG="$session/rc.xml"
+export DISPLAY OPENBOX_CONFIG
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 
-openbox --sm-disable >"$session/openbox.log" 2>&1 &
+cp /etc/xdg/openbox/rc.xml "$OPENBOX_CONFIG"
+openbox --sm-disable --config-file "$OPENBOX_CONFIG" >"$session/openbox.log" 2>&1 &
 wm=$!
 # openbox manages the screen once the root window names it as the window
 # manager.

@@ -1,0 +1,76 @@
+#!/bin/sh
+# Under a reparenting window manager the game's window measures 340 x 480
+# with its frame: once openbox has framed it, and again after openbox has
+# changed the frame (another theme). Then Esc, sent as a key press, ends the
+# game with status 0. Runs inside with_openbox.sh.
+# Usage: frame_test.sh PROGRAM FOLDER   (the game, and the folder it runs in)
+set -eu
+program=$1 folder=$2
+scratch=$(mktemp -d)
+game=""
+end() {
+  status=$?
+  [ -z "$game" ] || kill "$game" 2>/dev/null || true
+  rm -rf "$scratch"
+  exit $status
+}
+trap end EXIT
+trap 'exit 1' HUP INT TERM
+
+(cd "$folder" && exec "$program") 2>"$scratch/stderr" &
+game=$!
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Velmaro$' | head -n 1)
+[ -n "$window" ] || { echo "no window named Velmaro"; exit 1; }
+
+# The window manager's frame: the child of the root window that holds the
+# game's window; the game's window itself while it is not framed.
+frame() {
+  w=$window
+  while :; do
+    tree=$(xwininfo -tree -id "$w")
+    parent=$(echo "$tree" | sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p')
+    root=$(echo "$tree" | sed -n 's/^ *Root window id: \(0x[0-9a-f]*\).*/\1/p')
+    [ "$parent" = "$root" ] && break
+    w=$parent
+  done
+  echo "$w"
+}
+size() { xwininfo -id "$1" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }
+extents() { xprop -id "$window" _NET_FRAME_EXTENTS; }
+
+# Waits up to ten seconds for a true condition, then says what was seen.
+within_ten_seconds() {
+  tries=0
+  until eval "$1"; do
+    tries=$((tries + 1))
+    [ $tries -lt 100 ] || return 1
+    sleep 0.1
+  done
+}
+
+# WHAT: the frame is openbox's, and the outer size 340 x 480 and stays so.
+expect_fitted() {
+  framed='[ "$(frame)" != "$window" ] && extents | grep -q "= [0-9]"'
+  within_ten_seconds "$framed" || { echo "$1: openbox did not frame the window"; exit 1; }
+  within_ten_seconds '[ "$(size "$(frame)")" = 340x480 ]' || {
+    echo "$1: outer size $(size "$(frame)"), not 340x480 ($(extents))"; exit 1; }
+  sleep 0.5
+  outer=$(size "$(frame)")
+  echo "$1: outer size $outer, inner $(size "$window"), $(extents)"
+  [ "$outer" = 340x480 ]
+}
+
+expect_fitted "framed by openbox"
+before=$(extents)
+sed -i 's|<name>Clearlooks</name>|<name>Onyx</name>|' "$OPENBOX_CONFIG"
+openbox --reconfigure
+within_ten_seconds '[ "$(extents)" != "$before" ]' || { echo "the frame did not change"; exit 1; }
+expect_fitted "after openbox changed the frame"
+
+xdotool windowactivate --sync "$window" key Escape
+status=0
+within_ten_seconds '! kill -0 "$game" 2>/dev/null' || { echo "Esc did not end the game"; exit 1; }
+wait "$game" || status=$?
+game=""
+cat "$scratch/stderr"
+[ "$status" -eq 0 ] || { echo "the game ended with status $status"; exit 1; }
