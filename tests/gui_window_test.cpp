@@ -1,5 +1,5 @@
-// The real window, offscreen: its layout, a game played with the mouse, Esc
-// from a button, and its text under a dark desktop theme.
+// The real window, offscreen: its layout, a game played with the mouse, the
+// keys on its buttons, and its text under a dark desktop theme.
 
 #include <gtest/gtest.h>
 
@@ -111,6 +111,33 @@ TEST_F(Window, EscFromAButtonEndsTheProgram) {
   EXPECT_TRUE(window.isVisible());
   QTest::keyClick(window.button(4), Qt::Key_Escape);
   EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(Window, ReturnAndKeypadEnterPressTheFocusedButton) {
+  const struct {
+    int button;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int mode;  // that the button's new game sets
+  } presses[] = {
+      {1, Qt::Key_Return, Qt::NoModifier, 1},
+      {2, Qt::Key_Enter, Qt::KeypadModifier, 2},
+      {4, Qt::Key_Return, Qt::NoModifier, 3},
+      {1, Qt::Key_Space, Qt::NoModifier, 1},
+  };
+  for (const auto& p : presses) {
+    window.button(p.button)->setFocus();
+    QTest::keyClick(window.button(p.button), p.key, p.modifiers);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.form().mode == p.mode; }))
+        << "Button" << p.button << ", key " << p.key;
+  }
+  // Return on the pass button lets the computer open, once.
+  chance.add(0.2);
+  window.button(3)->setFocus();
+  QTest::keyClick(window.button(3), Qt::Key_Return);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !window.button(3)->isEnabled(); }));
+  EXPECT_EQ(window.form().opener, 1);
+  EXPECT_EQ(chance.draws(), 1);
 }
 
 // A desktop theme's palette, forced on the application for one test.

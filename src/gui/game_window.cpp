@@ -173,14 +173,22 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
     return watched == label1_ || watched == label2_;
   if (event->type() != QEvent::KeyPress) return false;
-  const std::uint16_t key = virtualKey(static_cast<QKeyEvent*>(event)->key());
+  const auto* press = static_cast<QKeyEvent*>(event);
+  const std::uint16_t key = virtualKey(press->key());
   if (watched == this) form_.FormKeyDown(key);
   else if (watched == buttons_[0]) form_.Button1KeyDown(key);
   else if (watched == buttons_[1]) form_.Button2KeyDown(key);
   else if (watched == buttons_[2]) form_.Button3KeyDown(key);
   else if (watched == buttons_[3]) form_.Button4KeyDown(key);
   else return false;
-  return key == kEscape;  // other keys keep Qt's own handling
+  if (key == kEscape) return true;
+  // Return and keypad Enter press the focused button as Space does, once
+  // for each press of the key.
+  if (watched != this && (press->key() == Qt::Key_Return || press->key() == Qt::Key_Enter)) {
+    if (!press->isAutoRepeat()) static_cast<QPushButton*>(watched)->animateClick();
+    return true;
+  }
+  return false;  // other keys keep Qt's own handling
 }
 
 std::uint16_t virtualKey(int qtKey) {
