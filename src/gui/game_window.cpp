@@ -115,12 +115,14 @@ void GameWindow::changeEvent(QEvent* event) {
 // and tells again when it changes (another theme, decorations turned off),
 // each time moving the window within its frame; so the frame is fitted then,
 // whenever its share of the outer size differs from the one last fitted.
-// A user's own resizing keeps the frame as it is and is left alone.
+// Only while the window has the size fitted last: a window maximized, or
+// resized by the user or by the window manager, keeps its size.
 void GameWindow::fitFrame() {
+  const QSize outer(layout::kFrame.width, layout::kFrame.height);
   const QSize frame = frameGeometry().size() - size();
-  if (frame == fittedFrame_) return;
+  if (frame == fittedFrame_ || size() != outer - fittedFrame_) return;
   fittedFrame_ = frame;
-  resize(QSize(layout::kFrame.width, layout::kFrame.height) - frame);
+  resize(outer - frame);
 }
 
 void GameWindow::showEvent(QShowEvent* event) {

@@ -1,8 +1,9 @@
 #!/bin/sh
 # Under a reparenting window manager the game's window measures 340 x 480
 # with its frame: once openbox has framed it, and again after openbox has
-# changed the frame (another theme). Then Esc, sent as a key press, ends the
-# game with status 0. Runs inside with_openbox.sh.
+# changed the frame (another theme). Maximized, it keeps the screen's size,
+# and restored it measures 340 x 480 again. Then Esc, sent as a key press,
+# ends the game with status 0. Runs inside with_openbox.sh.
 # Usage: frame_test.sh PROGRAM FOLDER   (the game, and the folder it runs in)
 set -eu
 program=$1 folder=$2
@@ -66,6 +67,22 @@ sed -i 's|<name>Clearlooks</name>|<name>Onyx</name>|' "$OPENBOX_CONFIG"
 openbox --reconfigure
 within_ten_seconds '[ "$(extents)" != "$before" ]' || { echo "the frame did not change"; exit 1; }
 expect_fitted "after openbox changed the frame"
+
+# A double click on the title bar maximizes the window, or restores it.
+title_double_click() {
+  at=$(xwininfo -id "$(frame)" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x + 100, y + 8 }')
+  xdotool mousemove $at click --repeat 2 --delay 80 1
+}
+maximized() { xprop -id "$window" _NET_WM_STATE | grep -q MAXIMIZED_HORZ; }
+title_double_click
+within_ten_seconds maximized || { echo "openbox did not maximize the window"; exit 1; }
+sleep 0.5
+inner=$(size "$window")
+echo "maximized: inner $inner"
+maximized && [ "${inner%x*}" -gt 900 ] || { echo "the maximized window did not keep its size"; exit 1; }
+title_double_click
+within_ten_seconds '! maximized' || { echo "openbox did not restore the window"; exit 1; }
+expect_fitted "restored"
 
 xdotool windowactivate --sync "$window" key Escape
 status=0
