@@ -2,7 +2,16 @@
 
 #include "replay/replay.h"
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 int main() {
+#ifdef _WIN32
+  // The same bytes as on every other system: lines end in LF, not CR LF.
+  _setmode(_fileno(stdout), _O_BINARY);
+#endif
   std::ios::sync_with_stdio(false);
   const int status = velmaro::runReplay(std::cin, std::cout, std::cerr);
   std::cout.flush();
