@@ -22,8 +22,6 @@ struct Value {
 
 class Strength {
  public:
-  explicit Strength(Variant v) : variant_(v) {}
-
   Value of(const Position& p) {
     const std::string& label = p.window.label();
     if (!label.empty()) {
@@ -70,7 +68,6 @@ class Strength {
   }
 
  private:
-  Variant variant_;
   std::unordered_map<std::string, Value> memo_;
 };
 
@@ -87,7 +84,7 @@ int main() {
   } variants[] = {{Variant::kClassic, "Крестики-нолики"}, {Variant::kGiveaway, "Поддавки"},
                   {Variant::kCrosses, "Крестики поддавки"}};
   for (const auto& v : variants) {
-    Strength strength(v.variant);
+    Strength strength;  // one table of positions for each variant
     const Position start = newGame(v.variant);
     const Value playerOpens = strength.of(start);
     const Value computerOpens = strength.expected(afterPass(start));
