@@ -20,4 +20,8 @@ if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
                  @ONLY FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
                                         WORLD_READ WORLD_EXECUTE)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_BINARY_DIR}/run-under-wine)
+  # ctest starts the prefix's wineserver before the tests and stops it after.
+  file(WRITE ${CMAKE_BINARY_DIR}/CTestCustom.cmake
+       "set(CTEST_CUSTOM_PRE_TEST \"${CMAKE_CROSSCOMPILING_EMULATOR} --start-server\")\n"
+       "set(CTEST_CUSTOM_POST_TEST \"${CMAKE_CROSSCOMPILING_EMULATOR} --stop-server\")\n")
 endif()
