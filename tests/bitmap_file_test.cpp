@@ -312,6 +312,7 @@ TEST_F(StartUp, AFailingPictureIsReportedAndTheRestSkippedYetTheGamePlays) {
          writeFile("tic3.bmp", offsetZero);
        },
        "Cannot load the picture \"tic3.bmp\": the pixel data begins inside the bitmap's header"},
+#ifndef _WIN32  // Windows lets only administrators make symbolic links
       {"a link to nothing", [] { fs::create_symlink("gone.bmp", "tic3.bmp"); },
        "Cannot load the picture \"tic3.bmp\": the file is missing"},
       {"a loop of links",
@@ -320,6 +321,7 @@ TEST_F(StartUp, AFailingPictureIsReportedAndTheRestSkippedYetTheGamePlays) {
          fs::create_symlink("loop.bmp", "tic3.bmp");
        },
        "Cannot load the picture \"tic3.bmp\": its name leads round a loop of symbolic links"},
+#endif
   };
   for (const auto& c : cases) {
     for (const char* name : {"tic3.bmp", "loop.bmp"}) fs::remove_all(name);
