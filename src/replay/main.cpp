@@ -11,6 +11,7 @@ int main() {
 #ifdef _WIN32
   // The same bytes as on every other system: lines end in LF, not CR LF.
   _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
 #endif
   std::ios::sync_with_stdio(false);
   const int status = velmaro::runReplay(std::cin, std::cout, std::cerr);

@@ -53,12 +53,12 @@ within_ten_seconds() {
 expect_fitted() {
   framed='[ "$(frame)" != "$window" ] && extents | grep -q "= [0-9]"'
   within_ten_seconds "$framed" || { echo "$1: openbox did not frame the window"; exit 1; }
-  within_ten_seconds '[ "$(size "$(frame)")" = 340x480 ]' || {
+  # The size must hold for half a second: openbox may send the new frame in
+  # steps, and the game fits its window after each.
+  steady='[ "$(size "$(frame)")" = 340x480 ] && sleep 0.5 && [ "$(size "$(frame)")" = 340x480 ]'
+  within_ten_seconds "$steady" || {
     echo "$1: outer size $(size "$(frame)"), not 340x480 ($(extents))"; exit 1; }
-  sleep 0.5
-  outer=$(size "$(frame)")
-  echo "$1: outer size $outer, inner $(size "$window"), $(extents)"
-  [ "$outer" = 340x480 ]
+  echo "$1: outer size $(size "$(frame)"), inner $(size "$window"), $(extents)"
 }
 
 expect_fitted "framed by openbox"
