@@ -1,0 +1,253 @@
+#include "win32/game_window.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include <stdexcept>
+
+#include "kit/text_colour.h"
+#include "win32/resources.h"
+#include "win32/wide_text.h"
+#include "win32/window_names.h"
+
+namespace velmaro {
+namespace {
+
+COLORREF colourRef(layout::Rgb c) { return RGB(c.r, c.g, c.b); }
+
+layout::Rgb rgbOf(COLORREF c) {
+  return {GetRValue(c), GetGValue(c), GetBValue(c)};
+}
+
+HFONT createFont(layout::Font font) {
+  // A negative height asks for the character height, without the leading.
+  return CreateFontW(-font.pixels, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, font.italic, FALSE, FALSE,
+                     DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                     DEFAULT_PITCH | FF_SWISS, widen(layout::kFontFamily).c_str());
+}
+
+// The key handler of each button, by its place in the layout table.
+void (TForm1::*const kButtonKeyDown[])(std::uint16_t) = {&TForm1::Button1KeyDown, &TForm1::Button2KeyDown,
+                                                        &TForm1::Button3KeyDown, &TForm1::Button4KeyDown};
+
+}  // namespace
+
+GameWindow::GameWindow(HINSTANCE instance, RandomSource& chance)
+    : DibSection(Canvas::kWidth, Canvas::kHeight), CanvasWindow(DibSection::pixels()), form_(*this, chance) {
+  background_ = CreateSolidBrush(colourRef(layout::kBackground));
+  text_ = colourRef(readableText(rgbOf(GetSysColor(COLOR_WINDOWTEXT))));
+
+  WNDCLASSEXW type{};
+  type.cbSize = sizeof type;
+  type.lpfnWndProc = formProc;
+  type.hInstance = instance;
+  type.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(VELMARO_ICON));
+  type.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(VELMARO_ICON), IMAGE_ICON,
+                                               GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+  type.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
+  type.lpszClassName = kFormClass;
+  RegisterClassExW(&type);
+
+  // The layout's frame is the outer size, frame included, as CreateWindowEx takes it.
+  using layout::kFrame;
+  CreateWindowExW(0, kFormClass, widen(layout::kCaption).c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, kFrame.x,
+                  kFrame.y, kFrame.width, kFrame.height, nullptr, nullptr, instance, this);
+  if (!window_) throw std::runtime_error("Windows could not create the game's window");
+  layOut(instance);
+  form_.FormCreate();
+}
+
+GameWindow::~GameWindow() {
+  if (window_) DestroyWindow(window_);
+  for (HFONT font : fonts_) DeleteObject(font);
+  DeleteObject(background_);
+}
+
+void GameWindow::layOut(HINSTANCE instance) {
+  using namespace layout;
+  // Windows moves the focus with Tab in the order the controls were made:
+  // the buttons in tab order first, then the labels, which take no focus.
+  auto make = [&](ControlId id, const wchar_t* type, DWORD style) {
+    const Control& c = kControls[id];
+    controls_[id] = CreateWindowExW(0, type, widen(c.text).c_str(), WS_CHILD | WS_VISIBLE | style, c.place.x,
+                                    c.place.y, c.place.width, c.place.height, window_,
+                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId(id))), instance, nullptr);
+    fonts_[id] = createFont(c.font);
+    SendMessageW(controls_[id], WM_SETFONT, reinterpret_cast<WPARAM>(fonts_[id]), FALSE);
+  };
+  for (ControlId id : kTabOrder) {
+    make(id, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON);
+    SetWindowSubclass(controls_[id], buttonProc, id, reinterpret_cast<DWORD_PTR>(this));
+  }
+  // SS_NOTIFY: a press on a label is the label's, not the board's beneath it.
+  for (ControlId id : {kLabel2, kLabel1}) make(id, L"STATIC", SS_LEFT | SS_NOPREFIX | SS_NOTIFY);
+  fitLabel2();
+  lastFocus_ = control(kTabOrder.front());
+}
+
+void GameWindow::show(int how) {
+  ShowWindow(window_, how);
+  UpdateWindow(window_);
+}
+
+LRESULT CALLBACK GameWindow::formProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_NCCREATE) {
+    auto* self = static_cast<GameWindow*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
+    self->window_ = window;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  }
+  auto* self = reinterpret_cast<GameWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  return self ? self->onMessage(message, wparam, lparam) : DefWindowProcW(window, message, wparam, lparam);
+}
+
+LRESULT GameWindow::onMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_PAINT:
+      paint();
+      return 0;
+    case WM_PRINTCLIENT: {  // a themed button draws its parent's background behind its corners
+      RECT all{0, 0, Canvas::kWidth, Canvas::kHeight};
+      DibSection::show(reinterpret_cast<HDC>(wparam), all);
+      return 0;
+    }
+    case WM_ERASEBKGND: {  // the canvas covers the client area; only a window grown past it needs more
+      const HDC dc = reinterpret_cast<HDC>(wparam);
+      RECT client;
+      GetClientRect(window_, &client);
+      // A themed button hands its own device context, which must come back unchanged.
+      const int saved = SaveDC(dc);
+      ExcludeClipRect(dc, 0, 0, Canvas::kWidth, Canvas::kHeight);
+      FillRect(dc, &client, background_);
+      RestoreDC(dc, saved);
+      return 1;
+    }
+    case WM_CTLCOLORSTATIC: {
+      const HDC dc = reinterpret_cast<HDC>(wparam);
+      SetTextColor(dc, text_);
+      SetBkColor(dc, colourRef(layout::kBackground));
+      return reinterpret_cast<LRESULT>(background_);
+    }
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+      mouseDown(lparam);
+      return 0;
+    case WM_XBUTTONDOWN:
+      mouseDown(lparam);
+      return TRUE;
+    case WM_KEYDOWN:
+      form_.FormKeyDown(static_cast<std::uint16_t>(wparam));
+      if (wparam == VK_TAB) moveFocus(nullptr, GetKeyState(VK_SHIFT) < 0);
+      return 0;
+    case WM_COMMAND:
+      if (HIWORD(wparam) == BN_CLICKED) click(LOWORD(wparam));
+      return 0;
+    case WM_ACTIVATE:  // the focus goes back where it was when the window was last left
+      if (LOWORD(wparam) == WA_INACTIVE) {
+        const HWND focus = GetFocus();
+        if (focus == window_ || IsChild(window_, focus)) lastFocus_ = focus;
+      } else {
+        SetFocus(lastFocus_ && IsWindowEnabled(lastFocus_) ? lastFocus_ : window_);
+      }
+      return 0;
+    case WM_DESTROY:
+      PostQuitMessage(0);
+      return 0;
+    default:
+      return DefWindowProcW(window_, message, wparam, lparam);
+  }
+}
+
+void GameWindow::paint() {
+  PAINTSTRUCT ps;
+  const HDC dc = BeginPaint(window_, &ps);
+  repaintCanvas(form_);
+  DibSection::show(dc, ps.rcPaint);
+  EndPaint(window_, &ps);
+}
+
+void GameWindow::showDrawn(const layout::Rect& part) {
+  const RECT r{part.x, part.y, part.x + part.width, part.y + part.height};
+  InvalidateRect(window_, &r, FALSE);
+}
+
+// A press of any button in the client area; one on a control, even a
+// disabled one, whose presses Windows hands to this window, is not the board's.
+void GameWindow::mouseDown(LPARAM at) {
+  const POINT p{GET_X_LPARAM(at), GET_Y_LPARAM(at)};
+  if (ChildWindowFromPointEx(window_, p, CWP_SKIPINVISIBLE) != window_) return;
+  form_.FormMouseDown(p.x, p.y);
+}
+
+void GameWindow::click(int id) {
+  if (id == controlId(layout::kButton1)) form_.Button1Click();
+  else if (id == controlId(layout::kButton2)) form_.Button2Click();
+  else if (id == controlId(layout::kButton3)) form_.Button3Click();
+  else if (id == controlId(layout::kButton4)) form_.Button4Click();
+}
+
+LRESULT CALLBACK GameWindow::buttonProc(HWND button, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR id,
+                                        DWORD_PTR self) {
+  if (message == WM_KEYDOWN &&
+      reinterpret_cast<GameWindow*>(self)->onButtonKey(static_cast<layout::ControlId>(id), wparam))
+    return 0;
+  return DefSubclassProc(button, message, wparam, lparam);
+}
+
+// The button's own key handler sees every key first; then Tab moves the
+// focus and Enter presses the button, as in a dialog box, and Space is left
+// to the button, which presses itself.
+bool GameWindow::onButtonKey(layout::ControlId button, WPARAM key) {
+  (form_.*kButtonKeyDown[button])(static_cast<std::uint16_t>(key));
+  if (key == VK_TAB) {
+    moveFocus(control(button), GetKeyState(VK_SHIFT) < 0);
+    return true;
+  }
+  if (key == VK_RETURN) {
+    click(controlId(button));
+    return true;
+  }
+  return false;
+}
+
+void GameWindow::moveFocus(HWND from, bool backwards) {
+  if (const HWND next = GetNextDlgTabItem(window_, from, backwards)) SetFocus(next);
+}
+
+void GameWindow::setLabel2(std::string_view text) {
+  SetWindowTextW(control(layout::kLabel2), widen(text).c_str());
+  fitLabel2();
+}
+
+// Label2 is as large as its text.
+void GameWindow::fitLabel2() {
+  const HWND label = control(layout::kLabel2);
+  wchar_t text[64];
+  const int length = GetWindowTextW(label, text, 64);
+  const HDC dc = GetDC(label);
+  const HGDIOBJ previous = SelectObject(dc, fonts_[layout::kLabel2]);
+  SIZE size{};
+  TEXTMETRICW metrics{};
+  GetTextExtentPoint32W(dc, text, length, &size);
+  GetTextMetricsW(dc, &metrics);
+  SelectObject(dc, previous);
+  ReleaseDC(label, dc);
+  SetWindowPos(label, nullptr, 0, 0, size.cx, metrics.tmHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  InvalidateRect(label, nullptr, TRUE);
+}
+
+// A focused button that is disabled hands the focus to the window, whose
+// own key handler then sees Esc.
+void GameWindow::enableButton3(bool enabled) {
+  const HWND button = control(layout::kButton3);
+  if (!enabled && GetFocus() == button) SetFocus(window_);
+  EnableWindow(button, enabled);
+}
+
+void GameWindow::showError(std::string_view message) {
+  MessageBoxW(window_, widen(message).c_str(), widen(layout::kApplicationTitle).c_str(), MB_OK | MB_ICONERROR);
+}
+
+void GameWindow::terminate() { ExitProcess(0); }
+
+}  // namespace velmaro

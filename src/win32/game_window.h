@@ -1,0 +1,57 @@
+#pragma once
+// The game's window on Windows: lays out the controls from the layout table,
+// turns the window's messages into the game's handlers, and shows the canvas
+// the game draws on, which lives in a DIB section.
+
+#include <windows.h>
+
+#include <array>
+
+#include "app/main_window.h"
+#include "kit/canvas_window.h"
+#include "win32/dib_section.h"
+
+namespace velmaro {
+
+// The DIB section comes first so that the canvas can be handed its memory.
+class GameWindow final : private DibSection, public CanvasWindow {
+ public:
+  // The game draws its chances from `chance`, which outlives the window.
+  GameWindow(HINSTANCE instance, RandomSource& chance);
+  ~GameWindow() override;
+
+  void show(int how);
+
+  // WindowSystem
+  void setLabel2(std::string_view text) override;
+  void enableButton3(bool enabled) override;
+  void showError(std::string_view message) override;
+  void terminate() override;
+
+ protected:
+  void showDrawn(const layout::Rect& part) override;
+
+ private:
+  static LRESULT CALLBACK formProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+  static LRESULT CALLBACK buttonProc(HWND button, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR id,
+                                     DWORD_PTR self);
+  LRESULT onMessage(UINT message, WPARAM wparam, LPARAM lparam);
+  bool onButtonKey(layout::ControlId button, WPARAM key);
+  void layOut(HINSTANCE instance);
+  void paint();
+  void mouseDown(LPARAM at);
+  void click(int id);
+  void moveFocus(HWND from, bool backwards);
+  void fitLabel2();
+  HWND control(layout::ControlId id) const { return controls_[id]; }
+
+  TForm1 form_;
+  HWND window_ = nullptr;
+  std::array<HWND, layout::kControls.size()> controls_{};
+  std::array<HFONT, layout::kControls.size()> fonts_{};
+  HBRUSH background_ = nullptr;
+  COLORREF text_ = 0;
+  HWND lastFocus_ = nullptr;  // the control that gets the focus back when the window is activated
+};
+
+}  // namespace velmaro

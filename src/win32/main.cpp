@@ -1,0 +1,25 @@
+// Velmaro on Windows: the game's one window and its message loop.
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include "kit/seeded_random.h"
+#include "win32/game_window.h"
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
+  // Loads the common controls of the manifest's version, which draw the
+  // buttons in the look of the running Windows.
+  const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
+
+  velmaro::SeededRandom chance;
+  velmaro::GameWindow window(instance, chance);
+  window.show(show);
+  MSG message;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  return static_cast<int>(message.wParam);
+}
