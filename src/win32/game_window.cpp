@@ -19,10 +19,19 @@ layout::Rgb rgbOf(COLORREF c) {
   return {GetRValue(c), GetGValue(c), GetBValue(c)};
 }
 
-HFONT createFont(layout::Font font) {
+// The font's character set must hold the text's letters: "MS Sans Serif"
+// is a bitmap font with one version for each script, and Windows picks the
+// Cyrillic one (or another face with Cyrillic letters) only when asked for it.
+BYTE charsetFor(std::wstring_view text) {
+  for (wchar_t c : text)
+    if (c >= 0x0400 && c <= 0x04ff) return RUSSIAN_CHARSET;
+  return DEFAULT_CHARSET;
+}
+
+HFONT createFont(layout::Font font, std::wstring_view text) {
   // A negative height asks for the character height, without the leading.
   return CreateFontW(-font.pixels, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, font.italic, FALSE, FALSE,
-                     DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                     charsetFor(text), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                      DEFAULT_PITCH | FF_SWISS, widen(layout::kFontFamily).c_str());
 }
 
@@ -69,10 +78,11 @@ void GameWindow::layOut(HINSTANCE instance) {
   // the buttons in tab order first, then the labels, which take no focus.
   auto make = [&](ControlId id, const wchar_t* type, DWORD style) {
     const Control& c = kControls[id];
-    controls_[id] = CreateWindowExW(0, type, widen(c.text).c_str(), WS_CHILD | WS_VISIBLE | style, c.place.x,
+    const std::wstring text = widen(c.text);
+    controls_[id] = CreateWindowExW(0, type, text.c_str(), WS_CHILD | WS_VISIBLE | style, c.place.x,
                                     c.place.y, c.place.width, c.place.height, window_,
                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId(id))), instance, nullptr);
-    fonts_[id] = createFont(c.font);
+    fonts_[id] = createFont(c.font, text);
     SendMessageW(controls_[id], WM_SETFONT, reinterpret_cast<WPARAM>(fonts_[id]), FALSE);
   };
   for (ControlId id : kTabOrder) {

@@ -1,0 +1,129 @@
+# A desktop of the test's own, sourced by the tests under Wine: an Xvfb
+# screen with the openbox window manager (so that focus and activation
+# behave as on a desktop) and a Wine prefix in a temporary folder. On exit
+# everything started here is stopped: the game, that prefix's wineserver,
+# openbox, Xvfb; and the folder is removed.
+#
+# Before sourcing, set PROBE to window_probe.exe.
+
+scratch=$(mktemp -d)
+export WINEPREFIX=$scratch/prefix WINEARCH=win64 WINEDEBUG=-all
+# No offer to install Mono or Gecko, which the game does not need.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+game_pid=""
+
+stop_desktop() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+  [ -d "$WINEPREFIX" ] && wineserver -k 2>/dev/null
+  [ -n "${openbox_pid:-}" ] && kill "$openbox_pid" 2>/dev/null
+  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$scratch"
+}
+trap stop_desktop EXIT
+
+fail() {
+  echo "FAIL: $*"
+  [ -n "${DISPLAY:-}" ] && import -window root "$scratch/failed.png" 2>/dev/null &&
+    cp "$scratch/failed.png" "${FAILED_SHOT:-/dev/null}" 2>/dev/null
+  exit 1
+}
+
+# Runs COMMAND... until it succeeds, for up to SECONDS.
+wait_until() {
+  local seconds=$1
+  shift
+  local end=$((SECONDS + seconds))
+  until "$@"; do
+    [ "$SECONDS" -ge "$end" ] && return 1
+    sleep 0.2
+  done
+}
+
+start_desktop() {
+  Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$scratch/display" >/dev/null 2>&1 &
+  xvfb_pid=$!
+  wait_until 30 test -s "$scratch/display" || fail "Xvfb did not start"
+  export DISPLAY=:$(head -n 1 "$scratch/display")
+  openbox >/dev/null 2>&1 &
+  openbox_pid=$!
+  wineboot --init >/dev/null 2>&1 || fail "wineboot failed"
+  # Wine's own fonts, "MS Sans Serif" in each script's version among them, in
+  # the prefix's font folder, where Windows keeps them and Wine finds them.
+  cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null
+  # Wine draws the Windows frame itself, so that the window on the screen
+  # is the window Windows sees, frame included.
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1
+  wineserver -w
+}
+
+probe() { wine "$PROBE" "$@" 2>/dev/null | tr -d '\r'; }
+
+# The layout as the game was built with it: place NAME prints its numbers.
+place() { awk -v n="$1" '$1 == n { $1 = ""; sub(/^ /, ""); print; exit }' "$scratch/places"; }
+
+visible_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
+window_shown() { [ -n "$(visible_window "$1")" ]; }
+
+# Starts the game in FOLDER and waits for its window (and no box) or, with
+# a second argument, for the window named so.
+start_game() {
+  local folder=$1 first=${2:-$(place caption)}
+  (cd "$folder" && exec wine velmaro.exe) >/dev/null 2>&1 &
+  game_pid=$!
+  wait_until 60 window_shown "$first" || fail "no window \"$first\" after a minute"
+}
+
+# After the game's window is up: where its client area is on the screen.
+find_client() {
+  window=$(visible_window "$(place caption)")
+  xdotool windowactivate --sync "$window" 2>/dev/null
+  read -r _ origin_x origin_y <<<"$(probe origin)"
+  [ -n "$origin_y" ] || fail "the probe found no game window"
+}
+
+# Presses the left mouse button at client pixel (X, Y).
+click() {
+  xdotool mousemove --sync $((origin_x + $1)) $((origin_y + $2)) click 1
+}
+
+click_control() {
+  local x y w h
+  read -r x y w h <<<"$(place "$1")"
+  click $((x + w / 2)) $((y + h / 2))
+}
+
+# The game's status once it has ended, within SECONDS.
+game_status() {
+  local seconds=$1 end=$((SECONDS + $1))
+  while kill -0 "$game_pid" 2>/dev/null; do
+    [ "$SECONDS" -ge "$end" ] && { echo "still running"; return; }
+    sleep 0.2
+  done
+  local status=0
+  wait "$game_pid" || status=$?
+  game_pid=""
+  echo "$status"
+}
+
+shot() { import -window root "$scratch/shot.png"; }
+
+# The colours of client pixels X1 Y1 X2 Y2 ... in the last shot, one
+# "R G B" a line.
+pixels() {
+  local format=""
+  while [ $# -ge 2 ]; do
+    local at="p{$((origin_x + $1)),$((origin_y + $2))}"
+    format+="%[fx:round(255*$at.r)] %[fx:round(255*$at.g)] %[fx:round(255*$at.b)]\n"
+    shift 2
+  done
+  convert "$scratch/shot.png" -format "$format" info:
+}
+
+# A fingerprint of the pixels of a picture, or of a part WxH+X+Y of the last
+# shot given in client pixels.
+fingerprint() { convert "$1" -depth 8 rgb:- | md5sum | cut -d' ' -f1; }
+part_fingerprint() {
+  convert "$scratch/shot.png" -crop "$1x$2+$((origin_x + $3))+$((origin_y + $4))" +repage -depth 8 rgb:- |
+    md5sum | cut -d' ' -f1
+}

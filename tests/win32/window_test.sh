@@ -1,0 +1,262 @@
+#!/usr/bin/env bash
+# The game's window under Wine, driven by real mouse clicks and key presses
+# through xdotool and read back from screenshots.
+# Usage: window_test.sh CASE RUN_FOLDER PROBE [SCREENSHOT]
+#   layout            the frame, the title, the background and the controls' places
+#   classic|giveaway|crosses
+#                     a game of that variant to its end: the marks and the outcome
+#                     (classic: SCREENSHOT gets the window after it)
+#   pass              the pass button before a game and after a new one; Esc from the window
+#   keys              tab order, Space and Enter, Esc from each focused button
+#   missing_picture   the error box for a picture that cannot be read, and a game after it
+set -uo pipefail
+case=$1 run=$2 PROBE=$3 screenshot=${4:-}
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/desktop.sh"
+
+start_desktop
+probe places >"$scratch/places"
+[ -s "$scratch/places" ] || fail "the probe printed no layout"
+read -r -a pictures <<<"$(place pictures)"
+read -r cell_w cell_h <<<"$(identify -format '%w %h' "$run/${pictures[1]}")"
+cross=$(fingerprint "$run/${pictures[1]}")
+nought=$(fingerprint "$run/${pictures[2]}")
+empty=$(fingerprint "$run/${pictures[3]}")
+background=$(place background)
+read -r -a tab_order <<<"$(place taborder)"
+
+# The board as the screen shows it, cells k = 1..9: X a cross, O a nought,
+# . an empty cell or the board's background, which looks the same there, -
+# anything else.
+board() {
+  shot
+  local k x y out=""
+  for k in 1 2 3 4 5 6 7 8 9; do
+    read -r x y <<<"$(place cell$k)"
+    case $(part_fingerprint "$cell_w" "$cell_h" "$x" "$y") in
+      "$cross") out+=X ;;
+      "$nought") out+=O ;;
+      "$empty") out+=. ;;
+      *) out+=- ;;
+    esac
+  done
+  echo "$out"
+}
+board_is() { [ "$(board)" = "$1" ]; }
+board_matches() { [[ "$(board)" =~ ^$1$ ]]; }
+count() { local s=${1//[^$2]/}; echo ${#s}; }
+
+focus_is() { [ "$(probe focus)" = "$1" ]; }
+key() { xdotool key --clearmodifiers "$@"; }
+
+# Whether the marks MARK of BOARD hold a column, a row or a diagonal.
+has_line() {
+  local b=$1 mark=$2 line
+  for line in 123 456 789 147 258 369 159 357; do
+    [ "${b:${line:0:1}-1:1}${b:${line:1:1}-1:1}${b:${line:2:1}-1:1}" = "$mark$mark$mark" ] && return 0
+  done
+  return 1
+}
+
+# Plays VARIANT's game to its end, the player taking the first empty cell
+# each time, and checks the outcome against the board on the screen.
+play_to_the_end() {
+  local variant=$1 button=$2 fresh=$3
+  click_control "$button"
+  wait_until 20 board_is "$fresh" || fail "$variant: a new game shows $(board), not $fresh"
+  local before=$fresh after k text expected
+  while :; do
+    k=$(expr index "$before" .)
+    [ "$k" -gt 0 ] || fail "$variant: the board is full and Label2 is still empty"
+    read -r x y <<<"$(place cell$k)"
+    click $((x + cell_w / 2)) $((y + cell_h / 2))
+    wait_until 20 board_matches "${before:0:k-1}X${before:k}|.{$((k - 1))}X.*" ||
+      fail "$variant: no cross in cell $k: $(board)"
+    after=$(board)
+    text=$(probe text Label2)
+    case $variant in
+      classic)
+        if has_line "$after" X; then expected="You win!"
+        elif has_line "$after" O; then expected="You lost!"
+        elif [ "$(count "$after" .)" -eq 0 ]; then expected="Tie game!"
+        else expected=""; fi ;;
+      giveaway)
+        if has_line "$after" X; then expected="You lost!"
+        elif has_line "$after" O; then expected="You win!"
+        elif [ "$(count "$after" .)" -eq 0 ]; then expected="Tie game!"
+        else expected=""; fi ;;
+      crosses)
+        # Both sides place crosses: whose cross completed the line decides.
+        local mine="${before:0:k-1}X${before:k}"
+        if has_line "$mine" X; then expected="You lost!"
+        elif has_line "$after" X; then expected="You win!"
+        else expected=""; fi ;;
+    esac
+    echo "$variant: cell $k -> $after, Label2 \"$text\""
+    [ "$text" = "$expected" ] || fail "$variant: Label2 says \"$text\" on $after, not \"$expected\""
+    [ -n "$text" ] && break
+    before=$after
+  done
+  # The outcome on the screen: text in a colour that reads on the light green.
+  read -r lx ly _ <<<"$(place Label2)"
+  darkest=$(convert "$scratch/shot.png" -crop "200x40+$((origin_x + lx))+$((origin_y + ly))" +repage \
+            -colorspace Gray -format '%[fx:round(255*minima)]' info:)
+  [ "$darkest" -lt 80 ] || fail "$variant: no readable text where Label2 is (darkest grey $darkest)"
+}
+
+case $case in
+  layout)
+    start_game "$run"
+    find_client
+    read -r fx fy fw fh <<<"$(place frame)"
+    geometry=$(xwininfo -id "$window")
+    for want in "Absolute upper-left X: *$fx" "Absolute upper-left Y: *$fy" "Width: *$fw" "Height: *$fh"; do
+      grep -Eq "^ *$want\$" <<<"$geometry" || fail "window geometry: no \"$want\" in $geometry"
+    done
+    [ "$(xdotool getwindowname "$window")" = "$(place caption)" ] || fail "caption $(xdotool getwindowname "$window")"
+    focus_is "${tab_order[0]}" || fail "the focus starts on $(probe focus), not ${tab_order[0]}"
+    # Each button exactly at its place: its edge pixels are the button's, the
+    # pixels just outside them the window's light green.
+    points=()
+    for b in "${tab_order[@]}"; do
+      read -r x y w h <<<"$(place "$b")"
+      points+=($((x - 1)) $((y + h / 2))  $((x + w)) $((y + h / 2))  $((x + w / 2)) $((y - 1))  $((x + w / 2)) $((y + h)))
+      points+=($x $((y + h / 2))  $((x + w - 1)) $((y + h / 2))  $((x + w / 2)) $y  $((x + w / 2)) $((y + h - 1)))
+    done
+    shot
+    mapfile -t colours < <(pixels "${points[@]}")
+    for ((i = 0; i < ${#tab_order[@]}; i++)); do
+      for j in 0 1 2 3; do
+        [ "${colours[i * 8 + j]}" = "$background" ] || fail "${tab_order[i]}: outside edge $j is ${colours[i * 8 + j]}"
+        [ "${colours[i * 8 + 4 + j]}" != "$background" ] || fail "${tab_order[i]}: edge $j is the background"
+      done
+    done
+    # The board picture whole at its corner, nothing else drawn yet.
+    read -r bx by <<<"$(place board)"
+    read -r bw bh <<<"$(identify -format '%w %h' "$run/${pictures[0]}")"
+    [ "$(part_fingerprint "$bw" "$bh" "$bx" "$by")" = "$(fingerprint "$run/${pictures[0]}")" ] ||
+      fail "the board picture is not shown as it is at ($bx, $by)"
+    # Behind the credit line the light green, its text dark.
+    read -r x y w h <<<"$(place Label1)"
+    label=("$scratch/shot.png" -crop "${w}x$h+$((origin_x + x))+$((origin_y + y))" +repage)
+    most=$(convert "${label[@]}" -depth 8 -format %c histogram:info: | sort -rn | head -n 1)
+    [[ "$most" =~ \((${background// /,})\) ]] || fail "Label1's most common colour: $most"
+    darkest=$(convert "${label[@]}" -colorspace Gray -format '%[fx:round(255*minima)]' info:)
+    [ "$darkest" -lt 80 ] || fail "Label1's text is not dark (darkest grey $darkest)"
+    # The empty Label2 shows nothing.
+    read -r x y _ <<<"$(place Label2)"
+    [ "$(pixels $((x + 2)) $((y + 2)))" = "$background" ] || fail "the empty Label2 shows something"
+    ;;
+
+  classic)
+    start_game "$run"
+    find_client
+    play_to_the_end classic Button1 .........
+    if [ -n "$screenshot" ]; then
+      read -r fx fy fw fh <<<"$(place frame)"
+      convert "$scratch/shot.png" -crop "${fw}x$fh+$fx+$fy" +repage "$screenshot"
+    fi
+    ;;
+  giveaway)
+    start_game "$run"
+    find_client
+    play_to_the_end giveaway Button2 .........
+    ;;
+  crosses)
+    start_game "$run"
+    find_client
+    play_to_the_end crosses Button4 .........
+    ;;
+
+  pass)
+    start_game "$run"
+    find_client
+    # Before any game the pass button does nothing and stays enabled.
+    click_control Button3
+    wait_until 20 focus_is Button3 || fail "the pass button took no focus"
+    sleep 1
+    board_is ......... || fail "the pass before a game drew $(board)"
+    [ "$(probe enabled Button3)" = 1 ] || fail "the pass before a game disabled the button"
+    # After a new game the computer opens, and the button disables itself.
+    click_control Button1
+    wait_until 20 board_is ......... || fail "no new classic game: $(board)"
+    click_control Button3
+    wait_until 20 board_matches '\.*O\.*' || fail "the pass put no single nought: $(board)"
+    [ "$(probe enabled Button3)" = 0 ] || fail "the pass button is still enabled"
+    opened=$(board)
+    # A click of the disabled button gives nothing; the game goes on.
+    click_control Button3
+    sleep 1
+    board_is "$opened" || fail "the disabled pass button did something: $(board)"
+    # The focus left the disabled button for the window, whose Esc ends the game.
+    focus_is Form1 || fail "the focus is on $(probe focus), not the window"
+    key Escape
+    status=$(game_status 20)
+    [ "$status" = 0 ] || fail "Esc from the window: status $status"
+    ;;
+
+  keys)
+    start_game "$run"
+    find_client
+    # Tab walks the buttons in the layout's order and wraps round; Shift+Tab goes back.
+    for b in "${tab_order[@]:1}" "${tab_order[0]}"; do
+      key Tab
+      wait_until 10 focus_is "$b" || fail "Tab gave the focus to $(probe focus), not $b"
+    done
+    key shift+Tab
+    last=${tab_order[${#tab_order[@]} - 1]}
+    wait_until 10 focus_is "$last" || fail "Shift+Tab gave the focus to $(probe focus), not $last"
+    # Space presses the focused button: the crosses giveaway (Button4), then its pass (Button3).
+    key shift+Tab
+    wait_until 10 focus_is Button4 || fail "Shift+Tab did not reach Button4"
+    key space
+    sleep 1
+    key Tab
+    wait_until 10 focus_is Button3 || fail "Tab did not reach Button3"
+    key space
+    wait_until 20 board_matches '\.*X\.*' || fail "Space on Button4 and Button3 gave $(board)"
+    # Enter presses the focused button: a new classic game.
+    key Tab
+    wait_until 10 focus_is Button1 || fail "Tab did not reach Button1 but $(probe focus)"
+    key Return
+    wait_until 20 board_is ......... || fail "Enter on Button1 gave $(board)"
+    # Esc ends the program at once from each focused button.
+    kill "$game_pid" 2>/dev/null
+    game_status 20 >/dev/null
+    for ((i = 0; i < ${#tab_order[@]}; i++)); do
+      start_game "$run"
+      find_client
+      for ((t = 0; t < i; t++)); do key Tab; done
+      wait_until 10 focus_is "${tab_order[i]}" || fail "no focus on ${tab_order[i]}"
+      key Escape
+      status=$(game_status 20)
+      [ "$status" = 0 ] || fail "Esc from ${tab_order[i]}: status $status"
+      echo "Esc from ${tab_order[i]}: status 0"
+    done
+    ;;
+
+  missing_picture)
+    folder=$scratch/game
+    mkdir "$folder"
+    cp "$run/velmaro.exe" "$run/${pictures[0]}" "$run/${pictures[1]}" "$run/${pictures[3]}" "$folder/"
+    start_game "$folder" "$(place title)"
+    message=$(probe box "$(place title)")
+    echo "the box says: $message"
+    [[ "$message" == *"${pictures[2]}"* ]] || fail "the box does not name ${pictures[2]}: $message"
+    ! window_shown "$(place caption)" || fail "the window is shown before its start-up ended"
+    xdotool windowactivate --sync "$(visible_window "$(place title)")"
+    key Return
+    wait_until 60 window_shown "$(place caption)" || fail "no window after the box"
+    find_client
+    # The pictures after the missing one were not read either: the cells stay
+    # undrawn, the player's crosses show.
+    click_control Button1
+    sleep 1
+    read -r x y <<<"$(place cell5)"
+    click $((x + cell_w / 2)) $((y + cell_h / 2))
+    wait_until 20 board_is ....X.... || fail "the cross was not drawn: $(board)"
+    ;;
+
+  *) fail "unknown case $case" ;;
+esac
+echo "PASS: $case"
