@@ -4,7 +4,7 @@
 
 namespace velmaro {
 
-DibSection::DibSection(int width, int height) {
+DibSection::DibSection(int width, int height) : width_(width), height_(height) {
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
   info.bmiHeader.biWidth = width;
@@ -27,8 +27,11 @@ DibSection::~DibSection() {
 }
 
 void DibSection::show(HDC target, const RECT& part) const {
-  BitBlt(target, part.left, part.top, part.right - part.left, part.bottom - part.top, dc_, part.left, part.top,
-         SRCCOPY);
+  const RECT picture{0, 0, width_, height_};
+  RECT shown;
+  if (!IntersectRect(&shown, &part, &picture)) return;
+  BitBlt(target, shown.left, shown.top, shown.right - shown.left, shown.bottom - shown.top, dc_, shown.left,
+         shown.top, SRCCOPY);
 }
 
 }  // namespace velmaro

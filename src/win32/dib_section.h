@@ -17,10 +17,12 @@ class DibSection {
   DibSection& operator=(const DibSection&) = delete;
 
   std::uint32_t* pixels() const { return pixels_; }
-  // Copies the part `part` of the picture to the same place of `target`.
+  // Copies the part `part` of the picture to the same place of `target`;
+  // what lies outside the picture is left alone.
   void show(HDC target, const RECT& part) const;
 
  private:
+  int width_, height_;
   std::uint32_t* pixels_ = nullptr;
   HBITMAP bitmap_ = nullptr;
   HDC dc_ = nullptr;

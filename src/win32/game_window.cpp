@@ -116,8 +116,9 @@ LRESULT GameWindow::onMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       paint();
       return 0;
     case WM_PRINTCLIENT: {  // a themed button draws its parent's background behind its corners
-      RECT all{0, 0, Canvas::kWidth, Canvas::kHeight};
-      DibSection::show(reinterpret_cast<HDC>(wparam), all);
+      RECT client;
+      GetClientRect(window_, &client);
+      DibSection::show(reinterpret_cast<HDC>(wparam), client);
       return 0;
     }
     case WM_ERASEBKGND: {  // the canvas covers the client area; only a window grown past it needs more

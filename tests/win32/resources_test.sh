@@ -1,0 +1,21 @@
+#!/bin/sh
+# velmaro.exe carries its icon in the sizes Windows asks for, the version
+# information with the application's title, and the manifest of the themed
+# common controls.
+# Usage: resources_test.sh WINDRES velmaro.exe VERSION TITLE
+set -eu
+windres=$1 program=$2 version=$3 title=$4
+resources=$("$windres" -i "$program" -O rc)
+status=0
+check() {
+  if printf '%s\n' "$resources" | grep -Fq -- "$2"; then echo "ok: $1"; else echo "FAIL: $1"; status=1; fi
+}
+# Icon sizes: 16, 32, 48 and 256 (written as 0) pixels square.
+for side in '\020\020' '\040\040' '\060\060' '\000\000'; do
+  check "an icon of side $side" "\"$side\\000\\000\", 1, 32,"
+done
+check "the application's title" "VALUE \"FileDescription\", \"$title\""
+check "the version" "VALUE \"ProductVersion\", \"$version\""
+check "the common controls' manifest" 'name=""Microsoft.Windows.Common-Controls"" version=""6.0.0.0""'
+check "the DPI behaviour" '<dpiAware xmlns=""http://schemas.microsoft.com/SMI/2005/WindowsSettings"">false</dpiAware>'
+exit $status
