@@ -53,7 +53,7 @@ GameWindow::GameWindow(HINSTANCE instance, RandomSource& chance)
   type.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(VELMARO_ICON));
   type.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(VELMARO_ICON), IMAGE_ICON,
                                                GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
-  type.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
+  type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   type.lpszClassName = kFormClass;
   RegisterClassExW(&type);
 
@@ -164,6 +164,10 @@ LRESULT GameWindow::onMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_DESTROY:
       PostQuitMessage(0);
       return 0;
+    case WM_NCDESTROY:
+      SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+      window_ = nullptr;
+      return 0;
     default:
       return DefWindowProcW(window_, message, wparam, lparam);
   }
@@ -255,8 +259,11 @@ void GameWindow::enableButton3(bool enabled) {
   EnableWindow(button, enabled);
 }
 
-void GameWindow::showError(std::string_view message) {
-  MessageBoxW(window_, widen(message).c_str(), widen(layout::kApplicationTitle).c_str(), MB_OK | MB_ICONERROR);
+void GameWindow::showError(std::string_view message) { showErrorBox(window_, message); }
+
+// Titled with the application's title, as the application object's boxes were.
+void showErrorBox(HWND owner, std::string_view message) {
+  MessageBoxW(owner, widen(message).c_str(), widen(layout::kApplicationTitle).c_str(), MB_OK | MB_ICONERROR);
 }
 
 void GameWindow::terminate() { ExitProcess(0); }

@@ -54,4 +54,7 @@ class GameWindow final : private DibSection, public CanvasWindow {
   HWND lastFocus_ = nullptr;  // the control that gets the focus back when the window is activated
 };
 
+// The standard error message box.
+void showErrorBox(HWND owner, std::string_view message);
+
 }  // namespace velmaro

@@ -4,6 +4,8 @@
 
 #include <commctrl.h>
 
+#include <exception>
+
 #include "kit/seeded_random.h"
 #include "win32/game_window.h"
 
@@ -14,12 +16,17 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   InitCommonControlsEx(&controls);
 
   velmaro::SeededRandom chance;
-  velmaro::GameWindow window(instance, chance);
-  window.show(show);
-  MSG message;
-  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
+  try {
+    velmaro::GameWindow window(instance, chance);
+    window.show(show);
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    }
+    return static_cast<int>(message.wParam);
+  } catch (const std::exception& e) {  // the window could not be made
+    velmaro::showErrorBox(nullptr, e.what());
+    return 1;
   }
-  return static_cast<int>(message.wParam);
 }

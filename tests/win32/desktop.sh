@@ -84,7 +84,10 @@ find_client() {
 
 # Presses the left mouse button at client pixel (X, Y).
 click() {
-  xdotool mousemove --sync $((origin_x + $1)) $((origin_y + $2)) click 1
+  local x=$((origin_x + $1)) y=$((origin_y + $2))
+  # A move that leaves the pointer where it is would wait for a motion that never comes.
+  [ "$(xdotool getmouselocation --shell | head -n 2 | tr '\n' ' ')" = "X=$x Y=$y " ] || xdotool mousemove --sync $x $y
+  xdotool click 1
 }
 
 click_control() {
