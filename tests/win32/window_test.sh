@@ -243,6 +243,11 @@ case $case in
     message=$(probe box "$(place title)")
     echo "the box says: $message"
     [[ "$message" == *"${pictures[2]}"* ]] || fail "the box does not name ${pictures[2]}: $message"
+    # The error icon: a red disc.
+    import -window "$(visible_window "$(place title)")" "$scratch/box.png"
+    red=$(convert "$scratch/box.png" -fx 'r > 0.6 && g < 0.3 && b < 0.3' -format '%[fx:round(mean*w*h)]' info:)
+    echo "red pixels in the box: $red"
+    [ "$red" -gt 100 ] || fail "the box shows no error icon ($red red pixels)"
     ! window_shown "$(place caption)" || fail "the window is shown before its start-up ended"
     xdotool windowactivate --sync "$(visible_window "$(place title)")"
     key Return
