@@ -7,9 +7,10 @@
 set -uo pipefail
 setup=$1 run=$2 PROBE=$3
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/desktop.sh"
+FAILED_SHOT=$PWD/failed-installer.png
+source "$here/wine_session.sh"
 
-start_desktop
+start_wine
 probe places >"$scratch/places"
 read -r -a pictures <<<"$(place pictures)"
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Velmaro'

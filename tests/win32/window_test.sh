@@ -12,9 +12,10 @@
 set -uo pipefail
 case=$1 run=$2 PROBE=$3 screenshot=${4:-}
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/desktop.sh"
+FAILED_SHOT=$PWD/failed-$case.png
+source "$here/wine_session.sh"
 
-start_desktop
+start_wine
 probe places >"$scratch/places"
 [ -s "$scratch/places" ] || fail "the probe printed no layout"
 read -r -a pictures <<<"$(place pictures)"

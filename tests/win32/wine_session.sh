@@ -1,10 +1,12 @@
-# A desktop of the test's own, sourced by the tests under Wine: an Xvfb
-# screen with the openbox window manager (so that focus and activation
-# behave as on a desktop) and a Wine prefix in a temporary folder. On exit
-# everything started here is stopped: the game, that prefix's wineserver,
-# openbox, Xvfb; and the folder is removed.
+# What the tests under Wine share, sourced by each: a Wine prefix of the
+# test's own in a temporary folder, and the game's window driven with
+# xdotool and read back from screenshots. The tests run inside
+# tests/x11/with_openbox.sh: an Xvfb screen with the openbox window manager,
+# so that focus and activation behave as on a desktop. On exit the game and
+# that prefix's wineserver are stopped, and the folder is removed.
 #
-# Before sourcing, set PROBE to window_probe.exe.
+# Before sourcing, set PROBE to window_probe.exe, and FAILED_SHOT to where
+# a failing test leaves the screen as it was.
 
 scratch=$(mktemp -d)
 export WINEPREFIX=$scratch/prefix WINEARCH=win64 WINEDEBUG=-all
@@ -12,20 +14,17 @@ export WINEPREFIX=$scratch/prefix WINEARCH=win64 WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 game_pid=""
 
-stop_desktop() {
+stop_wine() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
   [ -d "$WINEPREFIX" ] && wineserver -k 2>/dev/null
-  [ -n "${openbox_pid:-}" ] && kill "$openbox_pid" 2>/dev/null
-  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null
   wait 2>/dev/null
   rm -rf "$scratch"
 }
-trap stop_desktop EXIT
+trap stop_wine EXIT
 
 fail() {
   echo "FAIL: $*"
-  [ -n "${DISPLAY:-}" ] && import -window root "$scratch/failed.png" 2>/dev/null &&
-    cp "$scratch/failed.png" "${FAILED_SHOT:-/dev/null}" 2>/dev/null
+  [ -n "${FAILED_SHOT:-}" ] && import -window root "$FAILED_SHOT" 2>/dev/null
   exit 1
 }
 
@@ -40,13 +39,8 @@ wait_until() {
   done
 }
 
-start_desktop() {
-  Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$scratch/display" >/dev/null 2>&1 &
-  xvfb_pid=$!
-  wait_until 30 test -s "$scratch/display" || fail "Xvfb did not start"
-  export DISPLAY=:$(head -n 1 "$scratch/display")
-  openbox >/dev/null 2>&1 &
-  openbox_pid=$!
+start_wine() {
+  [ -n "${DISPLAY:-}" ] || fail "no X display: run inside with_openbox.sh"
   wineboot --init >/dev/null 2>&1 || fail "wineboot failed"
   # Wine's own fonts, "MS Sans Serif" in each script's version among them, in
   # the prefix's font folder, where Windows keeps them and Wine finds them.
