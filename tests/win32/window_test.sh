@@ -59,22 +59,79 @@ has_line() {
   return 1
 }
 
-# Plays VARIANT's game to its end, the player taking the first empty cell
-# each time, and checks the outcome against the board on the screen.
+# The marks BOARD has that BEFORE had not, as "cell:mark" words; nothing
+# when one of BEFORE's marks is gone.
+new_marks() {
+  local before=$1 board=$2 k out=""
+  for k in 1 2 3 4 5 6 7 8 9; do
+    [ "${before:k-1:1}" = "${board:k-1:1}" ] && continue
+    [ "${before:k-1:1}" = . ] || { echo "lost:$k"; return; }
+    out+=" $k:${board:k-1:1}"
+  done
+  echo $out
+}
+
+# The darkest grey where Label2's text begins, 0 (black) to 255.
+label2_darkest() {
+  local x y
+  read -r x y _ <<<"$(place Label2)"
+  shot
+  convert "$scratch/shot.png" -crop "200x40+$((origin_x + x))+$((origin_y + y))" +repage -colorspace Gray \
+    -format '%[fx:round(255*minima)]' info:
+}
+label2_shown() { [ "$(label2_darkest)" -lt 80 ]; }
+
+# BOARD with MARK in cell K.
+with_mark() { echo "${1:0:$3-1}$2${1:$3}"; }
+
+# The player's next cell on BOARD: in the classic game the first that
+# completes a line of crosses, else the first that blocks a line of
+# noughts, else the centre; in the giveaway variants the first that
+# completes no line of crosses; else the first empty cell.
+choose_cell() {
+  local variant=$1 board=$2 k
+  local empty=$(for k in 1 2 3 4 5 6 7 8 9; do [ "${board:k-1:1}" = . ] && echo $k; done)
+  if [ "$variant" = classic ]; then
+    for k in $empty; do has_line "$(with_mark "$board" X $k)" X && { echo $k; return; }; done
+    for k in $empty; do has_line "$(with_mark "$board" O $k)" O && { echo $k; return; }; done
+    [ "${board:4:1}" = . ] && { echo 5; return; }
+  else
+    for k in $empty; do has_line "$(with_mark "$board" X $k)" X || { echo $k; return; }; done
+  fi
+  for k in $empty; do echo $k; return; done
+  echo 0
+}
+
+# Plays VARIANT's game to its end, the player choosing as choose_cell
+# does: after each click the cross in that cell and at most one mark of
+# the computer's (its nought, or in the crosses giveaway its cross) on an
+# empty cell, exactly one while the game goes on; and Label2's outcome as
+# the board on the screen says.
 play_to_the_end() {
   local variant=$1 button=$2 fresh=$3
+  local computer=O
+  [ "$variant" = crosses ] && computer=X
   click_control "$button"
   wait_until 20 board_is "$fresh" || fail "$variant: a new game shows $(board), not $fresh"
-  local before=$fresh after k text expected
+  local before=$fresh after k text expected added
   while :; do
-    k=$(expr index "$before" .)
+    k=$(choose_cell "$variant" "$before")
     [ "$k" -gt 0 ] || fail "$variant: the board is full and Label2 is still empty"
     read -r x y <<<"$(place cell$k)"
     click $((x + cell_w / 2)) $((y + cell_h / 2))
-    wait_until 20 board_matches "${before:0:k-1}X${before:k}|.{$((k - 1))}X.*" ||
-      fail "$variant: no cross in cell $k: $(board)"
+    wait_until 20 board_matches ".{$((k - 1))}X.*" || fail "$variant: no cross in cell $k: $(board)"
+    # The computer answers inside the same click: its mark is drawn with the cross.
     after=$(board)
     text=$(probe text Label2)
+    added=$(new_marks "$before" "$after")
+    echo "$variant: cell $k -> $after (new: $added), Label2 \"$text\""
+    case " $added " in
+      *" $k:X "*) ;;
+      *) fail "$variant: the click on cell $k changed the board from $before to $after" ;;
+    esac
+    added=" ${added/$k:X/} "
+    [[ "$added" =~ ^\ *([1-9]:$computer)?\ *$ ]] ||
+      fail "$variant: more than the computer's one $computer on empty cells: $before -> $after"
     case $variant in
       classic)
         if has_line "$after" X; then expected="You win!"
@@ -88,21 +145,18 @@ play_to_the_end() {
         else expected=""; fi ;;
       crosses)
         # Both sides place crosses: whose cross completed the line decides.
-        local mine="${before:0:k-1}X${before:k}"
+        local mine=$(with_mark "$before" X $k)
         if has_line "$mine" X; then expected="You lost!"
         elif has_line "$after" X; then expected="You win!"
         else expected=""; fi ;;
     esac
-    echo "$variant: cell $k -> $after, Label2 \"$text\""
     [ "$text" = "$expected" ] || fail "$variant: Label2 says \"$text\" on $after, not \"$expected\""
     [ -n "$text" ] && break
+    [[ "$added" =~ [1-9] ]] || fail "$variant: the game goes on and the computer did not answer: $after"
     before=$after
   done
-  # The outcome on the screen: text in a colour that reads on the light green.
-  read -r lx ly _ <<<"$(place Label2)"
-  darkest=$(convert "$scratch/shot.png" -crop "200x40+$((origin_x + lx))+$((origin_y + ly))" +repage \
-            -colorspace Gray -format '%[fx:round(255*minima)]' info:)
-  [ "$darkest" -lt 80 ] || fail "$variant: no readable text where Label2 is (darkest grey $darkest)"
+  # The outcome on the screen, in a colour that reads on the light green.
+  wait_until 10 label2_shown || fail "$variant: no readable text where Label2 is"
 }
 
 case $case in
