@@ -5,7 +5,8 @@
 #   layout            the frame, the title, the background and the controls' places
 #   classic|giveaway|crosses
 #                     a game of that variant to its end: the marks and the outcome
-#                     (classic: SCREENSHOT gets the window after it)
+#                     (classic: the window minimized and restored, and SCREENSHOT
+#                     gets the window after it)
 #   pass              the pass button before a game and after a new one; Esc from the window
 #   keys              tab order, Space and Enter, Esc from each focused button
 #   missing_picture   the error box for a picture that cannot be read, and a game after it
@@ -113,12 +114,13 @@ play_to_the_end() {
   [ "$variant" = crosses ] && computer=X
   click_control "$button"
   wait_until 20 board_is "$fresh" || fail "$variant: a new game shows $(board), not $fresh"
-  local before=$fresh after k text expected added
+  local before=$fresh after k text expected added moves=0 buttons=(3 2)
   while :; do
     k=$(choose_cell "$variant" "$before")
     [ "$k" -gt 0 ] || fail "$variant: the board is full and Label2 is still empty"
     read -r x y <<<"$(place cell$k)"
-    click $((x + cell_w / 2)) $((y + cell_h / 2))
+    # Any mouse button moves: the right one first, then the middle one, then the left.
+    click $((x + cell_w / 2)) $((y + cell_h / 2)) "${buttons[moves++]:-1}"
     wait_until 20 board_matches ".{$((k - 1))}X.*" || fail "$variant: no cross in cell $k: $(board)"
     # The computer answers inside the same click: its mark is drawn with the cross.
     after=$(board)
@@ -207,6 +209,11 @@ case $case in
     start_game "$run"
     find_client
     play_to_the_end classic Button1 .........
+    # Covered and shown again, the window repaints the finished game.
+    final=$(board)
+    xdotool windowminimize --sync "$window"
+    xdotool windowactivate --sync "$window"
+    wait_until 20 board_is "$final" || fail "restored, the window shows $(board), not $final"
     if [ -n "$screenshot" ]; then
       read -r fx fy fw fh <<<"$(place frame)"
       convert "$scratch/shot.png" -crop "${fw}x$fh+$fx+$fy" +repage "$screenshot"

@@ -76,12 +76,12 @@ find_client() {
   [ -n "$origin_y" ] || fail "the probe found no game window"
 }
 
-# Presses the left mouse button at client pixel (X, Y).
+# Presses mouse button BUTTON (1 the left, unless told) at client pixel (X, Y).
 click() {
   local x=$((origin_x + $1)) y=$((origin_y + $2))
   # A move that leaves the pointer where it is would wait for a motion that never comes.
   [ "$(xdotool getmouselocation --shell | head -n 2 | tr '\n' ' ')" = "X=$x Y=$y " ] || xdotool mousemove --sync $x $y
-  xdotool click 1
+  xdotool click "${3:-1}"
 }
 
 click_control() {
