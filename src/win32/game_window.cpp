@@ -44,7 +44,7 @@ void (TForm1::*const kButtonKeyDown[])(std::uint16_t) = {&TForm1::Button1KeyDown
 GameWindow::GameWindow(HINSTANCE instance, RandomSource& chance)
     : DibSection(Canvas::kWidth, Canvas::kHeight), CanvasWindow(DibSection::pixels()), form_(*this, chance) {
   background_ = CreateSolidBrush(colourRef(layout::kBackground));
-  text_ = colourRef(readableText(rgbOf(GetSysColor(COLOR_WINDOWTEXT))));
+  chooseTextColour();
 
   WNDCLASSEXW type{};
   type.cbSize = sizeof type;
@@ -161,6 +161,10 @@ LRESULT GameWindow::onMessage(UINT message, WPARAM wparam, LPARAM lparam) {
         SetFocus(lastFocus_ && IsWindowEnabled(lastFocus_) ? lastFocus_ : window_);
       }
       return 0;
+    case WM_SYSCOLORCHANGE:  // the user chose other colours: the labels follow
+      chooseTextColour();
+      for (layout::ControlId id : {layout::kLabel2, layout::kLabel1}) InvalidateRect(control(id), nullptr, TRUE);
+      return 0;
     case WM_DESTROY:
       PostQuitMessage(0);
       return 0;
@@ -172,6 +176,10 @@ LRESULT GameWindow::onMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       return DefWindowProcW(window_, message, wparam, lparam);
   }
 }
+
+// The labels' text in the system's window-text colour while it reads on
+// the light green, else in the layout's text colour.
+void GameWindow::chooseTextColour() { text_ = colourRef(readableText(rgbOf(GetSysColor(COLOR_WINDOWTEXT)))); }
 
 void GameWindow::paint() {
   PAINTSTRUCT ps;

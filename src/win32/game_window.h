@@ -38,6 +38,7 @@ class GameWindow final : private DibSection, public CanvasWindow {
   LRESULT onMessage(UINT message, WPARAM wparam, LPARAM lparam);
   bool onButtonKey(layout::ControlId button, WPARAM key);
   void layOut(HINSTANCE instance);
+  void chooseTextColour();
   void paint();
   void mouseDown(LPARAM at);
   void click(int id);

@@ -3,6 +3,7 @@
 # through xdotool and read back from screenshots.
 # Usage: window_test.sh CASE RUN_FOLDER PROBE [SCREENSHOT]
 #   layout            the frame, the title, the background and the controls' places
+#   text_colour       the labels' text in the system's colour, or black where that is unreadable
 #   classic|giveaway|crosses
 #                     a game of that variant to its end: the marks and the outcome
 #                     (classic: the window minimized and restored, and SCREENSHOT
@@ -203,6 +204,32 @@ case $case in
     # The empty Label2 shows nothing.
     read -r x y _ <<<"$(place Label2)"
     [ "$(pixels $((x + 2)) $((y + 2)))" = "$background" ] || fail "the empty Label2 shows something"
+    ;;
+
+  text_colour)
+    # The labels' text takes the system's window-text colour while it reads
+    # on the light green, else black: navy is kept, white is not.
+    for colour in "0 0 160" "255 255 255"; do
+      wine reg add 'HKCU\Control Panel\Colors' /v WindowText /d "$colour" /f >/dev/null 2>&1
+      wineserver -w
+      start_game "$run"
+      find_client
+      read -r x y w h <<<"$(place Label1)"
+      shot
+      # The text's darkest pixel, as "R G B".
+      darkest=$(convert "$scratch/shot.png" -crop "${w}x$h+$((origin_x + x))+$((origin_y + y))" +repage \
+                -depth 8 -format %c histogram:info: |
+                sed -n 's/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\)).*/\1 \2 \3/p' |
+                awk '{ print $1 + $2 + $3, $0 }' | sort -n | head -n 1 | cut -d' ' -f2-)
+      echo "system text colour $colour: the credit line's darkest pixel $darkest"
+      read -r r g b <<<"$darkest"
+      case $colour in
+        "0 0 160") [ "$b" -ge 100 ] && [ "$r" -le 60 ] && [ "$g" -le 60 ] || fail "navy text shown as $darkest" ;;
+        *) [ $((r + g + b)) -le 120 ] || fail "white text not replaced by black: $darkest" ;;
+      esac
+      kill "$game_pid"
+      game_status 20 >/dev/null
+    done
     ;;
 
   classic)
