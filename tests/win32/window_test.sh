@@ -236,15 +236,15 @@ case $case in
     start_game "$run"
     find_client
     play_to_the_end classic Button1 .........
+    if [ -n "$screenshot" ]; then
+      read -r fx fy fw fh <<<"$(place frame)"
+      convert "$scratch/shot.png" -crop "${fw}x$fh+$fx+$fy" +repage "$screenshot"
+    fi
     # Covered and shown again, the window repaints the finished game.
     final=$(board)
     xdotool windowminimize --sync "$window"
     xdotool windowactivate --sync "$window"
     wait_until 20 board_is "$final" || fail "restored, the window shows $(board), not $final"
-    if [ -n "$screenshot" ]; then
-      read -r fx fy fw fh <<<"$(place frame)"
-      convert "$scratch/shot.png" -crop "${fw}x$fh+$fx+$fy" +repage "$screenshot"
-    fi
     ;;
   giveaway)
     start_game "$run"
