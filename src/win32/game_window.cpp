@@ -267,7 +267,11 @@ void GameWindow::enableButton3(bool enabled) {
   EnableWindow(button, enabled);
 }
 
-void GameWindow::showError(std::string_view message) { showErrorBox(window_, message); }
+// While the window is not shown yet (a picture that cannot be read at
+// start-up), the box stands on its own, with its own task-bar button.
+void GameWindow::showError(std::string_view message) {
+  showErrorBox(IsWindowVisible(window_) ? window_ : nullptr, message);
+}
 
 // Titled with the application's title, as the application object's boxes were.
 void showErrorBox(HWND owner, std::string_view message) {
