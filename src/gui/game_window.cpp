@@ -21,7 +21,9 @@ QColor colour(layout::Rgb c) { return QColor(c.r, c.g, c.b); }
 
 QFont gameFont(layout::Font font) {
   QFont f;
-  f.setFamilies({text(layout::kFontFamily), "Microsoft Sans Serif", "Liberation Sans", "DejaVu Sans", "Arial"});
+  QStringList families{text(layout::kFontFamily)};
+  for (std::string_view family : layout::kFontFallbacks) families << text(family);
+  f.setFamilies(families);
   f.setPixelSize(font.pixels);
   f.setBold(font.bold);
   f.setItalic(font.italic);

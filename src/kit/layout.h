@@ -38,6 +38,9 @@ struct Control {
 };
 
 inline constexpr std::string_view kFontFamily = "MS Sans Serif";
+// Where the window's own font is missing, the first of these that is there.
+inline constexpr std::array<std::string_view, 4> kFontFallbacks{"Microsoft Sans Serif", "Liberation Sans",
+                                                                "DejaVu Sans", "Arial"};
 inline constexpr std::string_view kCaption = "Velmaro";
 inline constexpr std::string_view kApplicationTitle = "Orvex";
 inline constexpr std::string_view kCredit = "Velmaro \u00b7 \u00a9 2026 the Velmaro team";
