@@ -1,0 +1,35 @@
+// The browser's entry: lays out the page and fetches the pictures; the game
+// starts once they are in. The window and its random source live for as long
+// as the page does, so they are not main's locals.
+
+#include <emscripten.h>
+
+#include "kit/seeded_random.h"
+#include "web/web_window.h"
+
+namespace {
+
+velmaro::WebWindow& window() {
+  static velmaro::SeededRandom chance;
+  static velmaro::WebWindow window(chance);
+  return window;
+}
+
+}  // namespace
+
+// The page's events, called from page.js.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void velmaro_pictures_fetched() { window().start(); }
+EMSCRIPTEN_KEEPALIVE void velmaro_on_click(int control) { window().click(control); }
+EMSCRIPTEN_KEEPALIVE void velmaro_on_press(int x, int y) { window().press(x, y); }
+EMSCRIPTEN_KEEPALIVE int velmaro_on_key(int control, int virtualKey) {
+  return window().key(control, static_cast<std::uint16_t>(virtualKey));
+}
+
+}
+
+int main() {
+  window().open();
+  return 0;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// What the page does for the game: the JavaScript side of the browser front
+// end (page.js). The controls are made from the layout table by the C++ side,
+// which hands each one over here; the page hands the events back through the
+// functions of web_events.cpp.
+
+#include <cstdint>
+
+extern "C" {
+
+// Opens the window: a box of `width` x `height` pixels in the background
+// and text colours (CSS colours) and the font (a CSS font), with the caption as the page's title and the canvas behind the
+// controls. It stays hidden until the first frame.
+void velmaro_page_open(const char* caption, int width, int height, const char* background,
+                       const char* textColour, const char* font);
+// Adds a button or a label at its place; a width of 0 sizes it to its text.
+// Buttons carry their place in the tab order, from 1.
+void velmaro_page_add_control(int id, const char* name, int isButton, int x, int y, int width, int height,
+                              const char* text, const char* font, int tabIndex);
+void velmaro_page_set_text(int id, const char* text);
+void velmaro_page_enable(int id, int enabled);
+// Fetches the `count` files named in `names` from the page's own folder into
+// the working directory (a file that cannot be fetched is left out), then
+// calls velmaro_pictures_fetched.
+void velmaro_page_fetch(const char* const* names, int count);
+// Copies `width` x `height` RGBA pixels to the canvas at (x, y); the first
+// copy shows the window.
+void velmaro_page_show(const std::uint8_t* rgba, int x, int y, int width, int height);
+// A modal dialog the player must close.
+void velmaro_page_show_error(const char* title, const char* message, const char* close);
+// Takes the window off the page for good and offers to load it again.
+void velmaro_page_end(const char* notice, const char* again);
+
+}

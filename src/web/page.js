@@ -1,0 +1,150 @@
+// The page side of the browser front end: makes the window's elements as the
+// C++ side lays them out, copies the game's pixels to the canvas, and hands
+// the page's events to the game. Buttons are real buttons, so focus, the tab
+// order, and Space and Enter come from the browser.
+
+mergeInto(LibraryManager.library, {
+  $velmaroPage: {
+    box: null,
+    context: null,
+    controls: [],
+    shown: false,
+    ended: false,
+  },
+
+  velmaro_page_open__deps: ['$velmaroPage'],
+  velmaro_page_open: function (caption, width, height, background, textColour, font) {
+    const page = velmaroPage;
+    document.title = UTF8ToString(caption);
+    // A phone shows the window across its whole width, without zooming.
+    let viewport = document.querySelector('meta[name="viewport"]');
+    if (!viewport) {
+      viewport = document.createElement('meta');
+      viewport.name = 'viewport';
+      document.head.append(viewport);
+    }
+    viewport.content = 'width=' + width;
+
+    const box = document.createElement('div');
+    box.id = 'velmaro';
+    Object.assign(box.style, {
+      position: 'relative', width: width + 'px', height: height + 'px', margin: '0 auto',
+      overflow: 'hidden', background: UTF8ToString(background), color: UTF8ToString(textColour), font: UTF8ToString(font),
+      visibility: 'hidden', userSelect: 'none', touchAction: 'manipulation',
+    });
+    const canvas = document.createElement('canvas');
+    canvas.width = width;
+    canvas.height = height;
+    Object.assign(canvas.style, { position: 'absolute', left: '0', top: '0', display: 'block' });
+    // Any button of the mouse, a pen or a finger: a press on the client area.
+    canvas.addEventListener('pointerdown', (event) => {
+      event.preventDefault();
+      _velmaro_on_press(Math.floor(event.offsetX), Math.floor(event.offsetY));
+    });
+    box.addEventListener('contextmenu', (event) => event.preventDefault());
+    box.append(canvas);
+    page.box = box;
+    page.context = canvas.getContext('2d');
+    document.body.append(box);
+
+    // A key goes to the button that has the focus, else to the window; keys
+    // inside a dialog are the dialog's.
+    document.addEventListener('keydown', (event) => {
+      if (page.ended || event.target.closest('dialog')) return;
+      const focused = page.controls.indexOf(event.target);
+      const control = focused >= 0 && event.target.localName === 'button' ? focused : -1;
+      if (_velmaro_on_key(control, event.keyCode)) event.preventDefault();
+    });
+  },
+
+  velmaro_page_add_control__deps: ['$velmaroPage'],
+  velmaro_page_add_control: function (id, name, isButton, x, y, width, height, text, font, tabIndex) {
+    const page = velmaroPage;
+    const element = document.createElement(isButton ? 'button' : 'span');
+    element.id = UTF8ToString(name);
+    element.textContent = UTF8ToString(text);
+    Object.assign(element.style, {
+      position: 'absolute', left: x + 'px', top: y + 'px', margin: '0', font: UTF8ToString(font),
+      whiteSpace: 'pre', boxSizing: 'border-box',
+    });
+    if (width > 0) Object.assign(element.style, { width: width + 'px', height: height + 'px', overflow: 'hidden' });
+    if (isButton) {
+      element.type = 'button';
+      element.tabIndex = tabIndex;
+      element.style.padding = '0';
+      element.addEventListener('click', () => _velmaro_on_click(id));
+    }
+    page.controls[id] = element;
+    page.box.append(element);
+  },
+
+  velmaro_page_set_text__deps: ['$velmaroPage'],
+  velmaro_page_set_text: function (id, text) {
+    velmaroPage.controls[id].textContent = UTF8ToString(text);
+  },
+
+  velmaro_page_enable__deps: ['$velmaroPage'],
+  velmaro_page_enable: function (id, enabled) {
+    velmaroPage.controls[id].disabled = !enabled;
+  },
+
+  velmaro_page_fetch__deps: ['$FS'],
+  velmaro_page_fetch: function (names, count) {
+    const files = [];
+    for (let i = 0; i < count; ++i) files.push(UTF8ToString(HEAP32[(names >> 2) + i]));
+    // A file the server does not give is not written: reading it then fails
+    // as a missing file does on the desktop.
+    const fetchOne = (file) => fetch(file)
+      .then((response) => (response.ok ? response.arrayBuffer() : null))
+      .catch(() => null)
+      .then((bytes) => { if (bytes) FS.writeFile(file, new Uint8Array(bytes)); });
+    Promise.all(files.map(fetchOne)).then(() => _velmaro_pictures_fetched());
+  },
+
+  velmaro_page_show__deps: ['$velmaroPage'],
+  velmaro_page_show: function (rgba, x, y, width, height) {
+    const page = velmaroPage;
+    const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
+    page.context.putImageData(new ImageData(pixels, width, height), x, y);
+    if (!page.shown) {
+      page.shown = true;
+      page.box.style.visibility = 'visible';
+      requestAnimationFrame(() => performance.mark('velmaro-first-frame'));
+    }
+  },
+
+  velmaro_page_show_error: function (title, message, close) {
+    const dialog = document.createElement('dialog');
+    const heading = document.createElement('h1');
+    heading.textContent = UTF8ToString(title);
+    heading.style.fontSize = 'larger';
+    const text = document.createElement('p');
+    text.textContent = UTF8ToString(message);
+    const form = document.createElement('form');
+    form.method = 'dialog';
+    const button = document.createElement('button');
+    button.textContent = UTF8ToString(close);
+    form.append(button);
+    dialog.append(heading, text, form);
+    dialog.addEventListener('close', () => dialog.remove());
+    document.body.append(dialog);
+    dialog.showModal();
+  },
+
+  velmaro_page_end__deps: ['$velmaroPage'],
+  velmaro_page_end: function (notice, again) {
+    const page = velmaroPage;
+    page.ended = true;
+    page.box.remove();
+    const ended = document.createElement('main');
+    ended.id = 'velmaro-ended';
+    const text = document.createElement('p');
+    text.textContent = UTF8ToString(notice);
+    const button = document.createElement('button');
+    button.textContent = UTF8ToString(again);
+    button.addEventListener('click', () => location.reload());
+    ended.append(text, button);
+    document.body.append(ended);
+    button.focus();
+  },
+});

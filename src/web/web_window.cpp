@@ -1,0 +1,137 @@
+#include "web/web_window.h"
+
+#include <algorithm>
+#include <string>
+
+#include "app/pictures.h"
+#include "kit/layout.h"
+#include "web/page.h"
+
+namespace velmaro {
+namespace {
+
+constexpr std::string_view kEndedNotice = "Velmaro has ended.";
+constexpr std::string_view kStartAgain = "Start again";
+constexpr std::string_view kCloseError = "OK";
+
+std::string cssColour(layout::Rgb c) {
+  return "rgb(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
+}
+
+// The CSS `font` shorthand of a font of the layout, with the families the
+// page may use where the window's own is missing.
+std::string cssFont(layout::Font font) {
+  std::string css;
+  if (font.italic) css += "italic ";
+  if (font.bold) css += "bold ";
+  css += std::to_string(font.pixels) + "px \"" + std::string(layout::kFontFamily) + "\"";
+  for (std::string_view family : layout::kFontFallbacks) css += ", \"" + std::string(family) + "\"";
+  return css + ", sans-serif";
+}
+
+layout::Rect unite(const layout::Rect& a, const layout::Rect& b) {
+  if (a.width == 0) return b;
+  const int left = std::min(a.x, b.x), top = std::min(a.y, b.y);
+  const int right = std::max(a.x + a.width, b.x + b.width), bottom = std::max(a.y + a.height, b.y + b.height);
+  return {left, top, right - left, bottom - top};
+}
+
+}  // namespace
+
+WebWindow::WebWindow(RandomSource& chance) : form_(*this, chance) {}
+
+void WebWindow::open() {
+  using namespace layout;
+  velmaro_page_open(std::string(kCaption).c_str(), kClientWidth, kClientHeight, cssColour(kBackground).c_str(),
+                    cssColour(kText).c_str(), cssFont(kWindowFont).c_str());
+  for (int id = 0; id < static_cast<int>(kControls.size()); ++id) {
+    const Control& c = kControls[id];
+    velmaro_page_add_control(id, std::string(c.name).c_str(), c.kind == Kind::button, c.place.x, c.place.y,
+                             c.place.width, c.place.height, std::string(c.text).c_str(), cssFont(c.font).c_str(),
+                             c.tabOrder + 1);
+  }
+  std::vector<std::string> files(kPictureFiles.begin(), kPictureFiles.end());
+  std::vector<const char*> names;
+  for (const std::string& file : files) names.push_back(file.c_str());
+  velmaro_page_fetch(names.data(), static_cast<int>(names.size()));
+}
+
+void WebWindow::start() {
+  form_.FormCreate();
+  started_ = true;
+  repaintCanvas(form_);  // the first show: the form paints itself
+  drawn_ = {0, 0, 0, 0};
+  copyToPage({0, 0, Canvas::kWidth, Canvas::kHeight});
+}
+
+void WebWindow::click(int control) {
+  if (!started_ || ended_) return;
+  switch (control) {
+    case layout::kButton1: form_.Button1Click(); break;
+    case layout::kButton2: form_.Button2Click(); break;
+    case layout::kButton3: form_.Button3Click(); break;
+    case layout::kButton4: form_.Button4Click(); break;
+    default: return;
+  }
+  present();
+}
+
+void WebWindow::press(int x, int y) {
+  if (!started_ || ended_) return;
+  form_.FormMouseDown(x, y);
+  present();
+}
+
+bool WebWindow::key(int control, std::uint16_t virtualKey) {
+  if (!started_ || ended_) return false;
+  switch (control) {
+    case layout::kButton1: form_.Button1KeyDown(virtualKey); break;
+    case layout::kButton2: form_.Button2KeyDown(virtualKey); break;
+    case layout::kButton3: form_.Button3KeyDown(virtualKey); break;
+    case layout::kButton4: form_.Button4KeyDown(virtualKey); break;
+    default: form_.FormKeyDown(virtualKey); break;
+  }
+  return ended_;
+}
+
+void WebWindow::setLabel2(std::string_view text) {
+  velmaro_page_set_text(layout::kLabel2, std::string(text).c_str());
+}
+
+void WebWindow::enableButton3(bool enabled) { velmaro_page_enable(layout::kButton3, enabled); }
+
+void WebWindow::showError(std::string_view message) {
+  velmaro_page_show_error(std::string(layout::kApplicationTitle).c_str(), std::string(message).c_str(),
+                          std::string(kCloseError).c_str());
+}
+
+void WebWindow::terminate() {
+  ended_ = true;
+  velmaro_page_end(std::string(kEndedNotice).c_str(), std::string(kStartAgain).c_str());
+}
+
+void WebWindow::showDrawn(const layout::Rect& part) { drawn_ = unite(drawn_, part); }
+
+void WebWindow::present() {
+  if (ended_ || drawn_.width == 0) return;
+  repaintCanvas(form_);  // only shows what the game drew
+  copyToPage(drawn_);
+  drawn_ = {0, 0, 0, 0};
+}
+
+// The canvas's pixels 0xffRRGGBB as the page's bytes R, G, B, A.
+void WebWindow::copyToPage(const layout::Rect& part) {
+  rgba_.resize(static_cast<std::size_t>(part.width) * part.height * 4);
+  std::uint8_t* out = rgba_.data();
+  for (int y = part.y; y < part.y + part.height; ++y)
+    for (int x = part.x; x < part.x + part.width; ++x) {
+      const std::uint32_t p = canvas().pixel(x, y);
+      *out++ = static_cast<std::uint8_t>(p >> 16);
+      *out++ = static_cast<std::uint8_t>(p >> 8);
+      *out++ = static_cast<std::uint8_t>(p);
+      *out++ = static_cast<std::uint8_t>(p >> 24);
+    }
+  velmaro_page_show(rgba_.data(), part.x, part.y, part.width, part.height);
+}
+
+}  // namespace velmaro

@@ -1,0 +1,53 @@
+#pragma once
+// The browser window: lays out the page's controls from the layout table,
+// turns the page's events into the game's handlers, and copies what the game
+// drew on the kit's canvas to the page's canvas after each event.
+
+#include <cstdint>
+#include <vector>
+
+#include "app/main_window.h"
+#include "kit/canvas_window.h"
+
+namespace velmaro {
+
+class WebWindow final : public CanvasWindow {
+ public:
+  // The game draws its chances from `chance`, which outlives the window.
+  explicit WebWindow(RandomSource& chance);
+
+  // Lays out the controls and fetches the pictures; start() follows once
+  // they are in the working directory.
+  void open();
+  // Creates the form (it reads the pictures) and shows the first frame.
+  void start();
+
+  // The page's events. `control` is a layout::ControlId, or -1 for the
+  // window itself. Nothing reacts once the program has ended.
+  void click(int control);
+  void press(int x, int y);
+  // True when the key was the game's, so the page does nothing more with it.
+  bool key(int control, std::uint16_t virtualKey);
+
+  // WindowSystem
+  void setLabel2(std::string_view text) override;
+  void enableButton3(bool enabled) override;
+  void showError(std::string_view message) override;
+  void terminate() override;
+
+ protected:
+  void showDrawn(const layout::Rect& part) override;
+
+ private:
+  // Shows what the game drew during the event that just ran.
+  void present();
+  void copyToPage(const layout::Rect& part);
+
+  TForm1 form_;
+  layout::Rect drawn_{0, 0, 0, 0};  // the part drawn since the last copy
+  std::vector<std::uint8_t> rgba_;
+  bool started_ = false;
+  bool ended_ = false;
+};
+
+}  // namespace velmaro
