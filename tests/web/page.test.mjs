@@ -1,0 +1,308 @@
+// The browser page in Debian's Chromium: its layout read back from the
+// screen, games of every variant played with real clicks, the pass button,
+// Esc, a missing picture, and a reload with no network. The computer's
+// choices are its own: every check holds whatever it plays.
+
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { launchChromium, openPage, serveFolder, waitForFirstFrame } from './browser.mjs';
+
+// The window as its layout says: places in the client area.
+const buttons = {
+  Button1: { x: 16, y: 16, width: 145, height: 33, text: 'Крестики-нолики' },
+  Button2: { x: 176, y: 16, width: 145, height: 33, text: 'Поддавки' },
+  Button4: { x: 16, y: 335, width: 177, height: 33, text: 'Крестики поддавки' },
+  Button3: { x: 208, y: 335, width: 113, height: 33, text: 'Пасс' },
+};
+const background = [192, 220, 192];
+// Cell k = 1..9 runs down each column in turn.
+const cellPlaces = [44, 130, 216].flatMap((x) => [78, 158, 238].map((y) => ({ x, y })));
+const lines = [[1, 2, 3], [4, 5, 6], [7, 8, 9], [1, 4, 7], [2, 5, 8], [3, 6, 9], [1, 5, 9], [3, 5, 7]];
+const messages = ['You win!', 'You lost!', 'Tie game!'];
+
+let browser;
+let server;
+before(async () => {
+  browser = await launchChromium();
+  server = await serveFolder();
+});
+after(async () => {
+  await server?.close();
+  await browser?.close();
+});
+
+async function boxOrigin(page) {
+  return page.$eval('#velmaro', (box) => {
+    const r = box.getBoundingClientRect();
+    return { x: r.left, y: r.top };
+  });
+}
+
+// A press at client pixel (x, y) of the window, with a real mouse.
+async function clickAt(page, x, y) {
+  const origin = await boxOrigin(page);
+  await page.mouse.click(origin.x + x, origin.y + y);
+}
+
+async function clickButton(page, name) {
+  const b = buttons[name];
+  await clickAt(page, b.x + b.width / 2, b.y + b.height / 2);
+}
+
+const label2 = (page) => page.$eval('#Label2', (l) => l.textContent);
+
+// The screen as the player sees it: a screenshot of the window, and at each
+// cell's place the picture it shows: X (a cross), O (a nought), . (an empty
+// cell, which looks as the bare board does) or ? (none of them). Also the
+// colours at the `points` asked for.
+async function readScreen(page, points = []) {
+  const shot = await (await page.$('#velmaro')).screenshot({ encoding: 'base64' });
+  return page.evaluate(async (shot, places, points) => {
+    const pixelsOf = async (blob) => {
+      const image = await createImageBitmap(blob);
+      const canvas = new OffscreenCanvas(image.width, image.height);
+      const context = canvas.getContext('2d');
+      context.drawImage(image, 0, 0);
+      return context.getImageData(0, 0, image.width, image.height);
+    };
+    const screen = await pixelsOf(await (await fetch(`data:image/png;base64,${shot}`)).blob());
+    const pictures = {};
+    for (const [mark, file] of [['X', 'tic3.bmp'], ['O', 'tic4.bmp'], ['.', 'tic5.bmp']]) {
+      const response = await fetch(file);
+      if (response.ok) pictures[mark] = await pixelsOf(await response.blob());
+    }
+    const shows = (picture, left, top) => {
+      let difference = 0;
+      for (let y = 0; y < picture.height; ++y)
+        for (let x = 0; x < picture.width; ++x)
+          for (let c = 0; c < 3; ++c)
+            difference += Math.abs(picture.data[(y * picture.width + x) * 4 + c] -
+                                   screen.data[((top + y) * screen.width + left + x) * 4 + c]);
+      return difference / (picture.width * picture.height * 3) < 2;
+    };
+    const cells = places.map(({ x, y }) =>
+      Object.keys(pictures).find((mark) => shows(pictures[mark], x, y)) ?? '?').join('');
+    const colours = points.map(({ x, y }) => Array.from(screen.data.slice((y * screen.width + x) * 4,
+                                                                           (y * screen.width + x) * 4 + 3)));
+    return { cells, colours };
+  }, shot, cellPlaces, points);
+}
+
+const cellsOf = async (page) => (await readScreen(page)).cells;
+const hasLine = (cells, mark) => lines.some((line) => line.every((k) => cells[k - 1] === mark));
+const withCross = (cells, k) => cells.slice(0, k - 1) + 'X' + cells.slice(k);
+const count = (cells, mark) => [...cells].filter((c) => c === mark).length;
+
+// Plays the game started by `button` to its first message, clicking the
+// first free cell each time, and checks every move on the screen: the
+// player's cross where it was clicked, then at most one mark of the
+// computer's, and the message that the board calls for.
+async function playToMessage(page, button, rules) {
+  await clickButton(page, button);
+  let cells = await cellsOf(page);
+  assert.equal(await label2(page), '');
+  for (let moves = 0; moves < 9; ++moves) {
+    const k = [...cells].indexOf('.') + 1;
+    assert.ok(k > 0, `a free cell on ${cells}`);
+    const { x, y } = cellPlaces[k - 1];
+    await clickAt(page, x + 20, y + 20);
+    const before = withCross(cells, k);
+    cells = await cellsOf(page);
+    const added = [...cells].filter((c, i) => c !== before[i]);
+    assert.ok(added.length <= 1 && added.every((c) => c === rules.computer), `${before} then ${cells}`);
+    const message = await label2(page);
+    assert.equal(message, rules.expected(before, cells), `message on ${cells}`);
+    if (message) return { cells, message };
+  }
+  assert.fail('no message after nine moves');
+}
+
+const variants = {
+  classic: {
+    button: 'Button1',
+    computer: 'O',
+    expected: (afterPlayer, cells) => hasLine(afterPlayer, 'X') ? 'You win!'
+      : hasLine(cells, 'O') ? 'You lost!' : count(cells, '.') === 0 ? 'Tie game!' : '',
+  },
+  giveaway: {
+    button: 'Button2',
+    computer: 'O',
+    expected: (afterPlayer, cells) => hasLine(afterPlayer, 'X') ? 'You lost!'
+      : hasLine(cells, 'O') ? 'You win!' : count(cells, '.') === 0 ? 'Tie game!' : '',
+  },
+  'crosses giveaway': {
+    button: 'Button4',
+    computer: 'X',
+    expected: (afterPlayer, cells) => hasLine(afterPlayer, 'X') ? 'You lost!'
+      : hasLine(cells, 'X') ? 'You win!' : '',
+  },
+};
+
+describe('the window', () => {
+  test('has its controls at their places, on the light green, in tab order', async () => {
+    const page = await openPage(browser, server.url);
+    assert.equal(await page.title(), 'Velmaro');
+    const places = await page.$$eval('#velmaro > button, #velmaro > span', (elements) => {
+      const box = elements[0].parentElement.getBoundingClientRect();
+      return Object.fromEntries(elements.map((e) => {
+        const r = e.getBoundingClientRect();
+        return [e.id, { x: r.left - box.left, y: r.top - box.top, width: r.width, height: r.height,
+                        text: e.textContent }];
+      }));
+    });
+    for (const [name, place] of Object.entries(buttons)) assert.deepEqual(places[name], place, name);
+    assert.deepEqual([places.Label1.x, places.Label1.y, places.Label1.width, places.Label1.height],
+                     [9, 419, 312, 16]);
+    assert.deepEqual([places.Label2.x, places.Label2.y, places.Label2.text], [109, 380, '']);
+    assert.match(places.Label1.text, /Velmaro/);
+
+    // The background around the controls and the board, and the board's
+    // paper; before the first game, no mark.
+    const screen = await readScreen(page, [{ x: 3, y: 3 }, { x: 10, y: 300 }, { x: 330, y: 470 },
+                                          { x: 100, y: 100 }]);
+    for (const colour of screen.colours.slice(0, 3)) assert.deepEqual(colour, background);
+    assert.notDeepEqual(screen.colours[3], background);
+    assert.equal(screen.cells, '.........');
+
+    const order = [];
+    for (let i = 0; i < 4; ++i) {
+      await page.keyboard.press('Tab');
+      order.push(await page.evaluate(() => document.activeElement.id));
+    }
+    assert.deepEqual(order, ['Button1', 'Button2', 'Button4', 'Button3']);
+    await page.close();
+  });
+});
+
+describe('a classic game', () => {
+  test('puts the cross where the press was and the nought on its own cell', async () => {
+    const page = await openPage(browser, server.url);
+    await clickButton(page, 'Button1');
+    assert.equal(await cellsOf(page), '.........');
+    await clickAt(page, 150, 170);  // the centre
+    const cells = await cellsOf(page);
+    assert.equal(cells[4], 'X');
+    assert.equal(count(cells, 'O'), 1);
+    assert.equal(count(cells, '.'), 7);
+    assert.equal(await page.$eval('#Button3', (b) => b.disabled), true);
+    // A press of the right button, and one on the credit line, which is the
+    // label's own.
+    const free = [...cells].indexOf('.') + 1;
+    const { x, y } = cellPlaces[free - 1];
+    const origin = await boxOrigin(page);
+    await page.mouse.click(origin.x + x + 30, origin.y + y + 30, { button: 'right' });
+    const afterRight = await cellsOf(page);
+    assert.equal(afterRight[free - 1], 'X');
+    await clickAt(page, 20, 425);
+    assert.equal(await cellsOf(page), afterRight);
+    await page.close();
+  });
+
+  test('is played to its message', async () => {
+    const page = await openPage(browser, server.url);
+    const { message } = await playToMessage(page, 'Button1', variants.classic);
+    assert.ok(messages.includes(message));
+    await page.close();
+  });
+});
+
+describe('every variant', () => {
+  for (const [name, rules] of Object.entries(variants).slice(1)) {
+    test(`${name} is played to its message`, async () => {
+      const page = await openPage(browser, server.url);
+      const { message } = await playToMessage(page, rules.button, rules);
+      assert.ok(messages.includes(message));
+      await page.close();
+    });
+  }
+});
+
+describe('the pass button', () => {
+  test('does nothing before the first game and stays enabled', async () => {
+    const page = await openPage(browser, server.url);
+    await clickButton(page, 'Button3');
+    assert.equal(await page.$eval('#Button3', (b) => b.disabled), false);
+    assert.equal(await cellsOf(page), '.........');
+    await page.close();
+  });
+
+  test('lets the computer open, then disables itself until the next game', async () => {
+    const page = await openPage(browser, server.url);
+    await clickButton(page, 'Button1');
+    await clickButton(page, 'Button3');
+    const cells = await cellsOf(page);
+    assert.equal(count(cells, 'O'), 1);
+    assert.equal(count(cells, '.'), 8);
+    assert.equal(await page.$eval('#Button3', (b) => b.disabled), true);
+    await clickButton(page, 'Button3');
+    assert.equal(await cellsOf(page), cells);
+    await clickButton(page, 'Button2');
+    assert.equal(await page.$eval('#Button3', (b) => b.disabled), false);
+    await clickButton(page, 'Button3');
+    assert.equal(await cellsOf(page), '....O....');  // the giveaway opens in the centre
+    await page.close();
+  });
+});
+
+describe('Esc', () => {
+  const focusCases = { 'the window': null, 'a button': 'Button2' };
+  for (const [where, focus] of Object.entries(focusCases)) {
+    test(`ends the program when ${where} has the focus`, async () => {
+      const page = await openPage(browser, server.url);
+      await clickButton(page, 'Button1');
+      if (focus) await page.focus(`#${focus}`);
+      else await page.evaluate(() => document.activeElement.blur());
+      await page.keyboard.press('Escape');
+      assert.equal(await page.$('#velmaro'), null);
+      assert.match(await page.$eval('#velmaro-ended', (e) => e.textContent), /Velmaro has ended/);
+      // Starting again loads the page afresh.
+      await Promise.all([page.waitForNavigation(), page.click('#velmaro-ended button')]);
+      await waitForFirstFrame(page);
+      assert.equal(await cellsOf(page), '.........');
+      await page.close();
+    });
+  }
+});
+
+describe('a missing picture', () => {
+  test('is reported in a dialog the player closes; the game then plays on', async () => {
+    const missing = await serveFolder(undefined, { leaveOut: ['tic4.bmp'] });
+    try {
+      const page = await openPage(browser, missing.url);
+      const dialog = await page.waitForSelector('dialog[open]');
+      assert.match(await dialog.evaluate((d) => d.textContent), /tic4\.bmp/);
+      // The dialog is modal: the buttons under it take no click.
+      await clickButton(page, 'Button1');
+      assert.equal(await page.$('dialog[open]') !== null, true);
+      await page.click('dialog button');
+      assert.equal(await page.$('dialog'), null);
+      // The pictures after the missing one were not read: a nought or an
+      // empty cell draws nothing, a cross does.
+      await clickButton(page, 'Button1');
+      assert.equal(await cellsOf(page), '.........');
+      await clickAt(page, 150, 170);
+      assert.equal((await cellsOf(page))[4], 'X');
+      await page.close();
+    } finally {
+      await missing.close();
+    }
+  });
+});
+
+describe('with no network', () => {
+  test('the page starts again and plays after one visit', async () => {
+    const own = await serveFolder();
+    const page = await openPage(browser, own.url);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await own.close();
+    await page.setOfflineMode(true);
+    await page.reload();
+    await waitForFirstFrame(page);
+    await clickButton(page, 'Button1');
+    await clickAt(page, 150, 170);
+    const cells = await cellsOf(page);
+    assert.equal(cells[4], 'X');
+    assert.equal(count(cells, 'O'), 1);
+    await page.close();
+  });
+});
