@@ -6,17 +6,9 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launchChromium, openPage, serveFolder, waitForFirstFrame } from './browser.mjs';
+import { boxOrigin, buttons, cellPlaces, cellsOf, clickAt, clickButton, label2, readScreen } from './window.mjs';
 
-// The window as its layout says: places in the client area.
-const buttons = {
-  Button1: { x: 16, y: 16, width: 145, height: 33, text: 'Крестики-нолики' },
-  Button2: { x: 176, y: 16, width: 145, height: 33, text: 'Поддавки' },
-  Button4: { x: 16, y: 335, width: 177, height: 33, text: 'Крестики поддавки' },
-  Button3: { x: 208, y: 335, width: 113, height: 33, text: 'Пасс' },
-};
 const background = [192, 220, 192];
-// Cell k = 1..9 runs down each column in turn.
-const cellPlaces = [44, 130, 216].flatMap((x) => [78, 158, 238].map((y) => ({ x, y })));
 const lines = [[1, 2, 3], [4, 5, 6], [7, 8, 9], [1, 4, 7], [2, 5, 8], [3, 6, 9], [1, 5, 9], [3, 5, 7]];
 const messages = ['You win!', 'You lost!', 'Tie game!'];
 
@@ -31,64 +23,6 @@ after(async () => {
   await browser?.close();
 });
 
-async function boxOrigin(page) {
-  return page.$eval('#velmaro', (box) => {
-    const r = box.getBoundingClientRect();
-    return { x: r.left, y: r.top };
-  });
-}
-
-// A press at client pixel (x, y) of the window, with a real mouse.
-async function clickAt(page, x, y) {
-  const origin = await boxOrigin(page);
-  await page.mouse.click(origin.x + x, origin.y + y);
-}
-
-async function clickButton(page, name) {
-  const b = buttons[name];
-  await clickAt(page, b.x + b.width / 2, b.y + b.height / 2);
-}
-
-const label2 = (page) => page.$eval('#Label2', (l) => l.textContent);
-
-// The screen as the player sees it: a screenshot of the window, and at each
-// cell's place the picture it shows: X (a cross), O (a nought), . (an empty
-// cell, which looks as the bare board does) or ? (none of them). Also the
-// colours at the `points` asked for.
-async function readScreen(page, points = []) {
-  const shot = await (await page.$('#velmaro')).screenshot({ encoding: 'base64' });
-  return page.evaluate(async (shot, places, points) => {
-    const pixelsOf = async (blob) => {
-      const image = await createImageBitmap(blob);
-      const canvas = new OffscreenCanvas(image.width, image.height);
-      const context = canvas.getContext('2d');
-      context.drawImage(image, 0, 0);
-      return context.getImageData(0, 0, image.width, image.height);
-    };
-    const screen = await pixelsOf(await (await fetch(`data:image/png;base64,${shot}`)).blob());
-    const pictures = {};
-    for (const [mark, file] of [['X', 'tic3.bmp'], ['O', 'tic4.bmp'], ['.', 'tic5.bmp']]) {
-      const response = await fetch(file);
-      if (response.ok) pictures[mark] = await pixelsOf(await response.blob());
-    }
-    const shows = (picture, left, top) => {
-      let difference = 0;
-      for (let y = 0; y < picture.height; ++y)
-        for (let x = 0; x < picture.width; ++x)
-          for (let c = 0; c < 3; ++c)
-            difference += Math.abs(picture.data[(y * picture.width + x) * 4 + c] -
-                                   screen.data[((top + y) * screen.width + left + x) * 4 + c]);
-      return difference / (picture.width * picture.height * 3) < 2;
-    };
-    const cells = places.map(({ x, y }) =>
-      Object.keys(pictures).find((mark) => shows(pictures[mark], x, y)) ?? '?').join('');
-    const colours = points.map(({ x, y }) => Array.from(screen.data.slice((y * screen.width + x) * 4,
-                                                                           (y * screen.width + x) * 4 + 3)));
-    return { cells, colours };
-  }, shot, cellPlaces, points);
-}
-
-const cellsOf = async (page) => (await readScreen(page)).cells;
 const hasLine = (cells, mark) => lines.some((line) => line.every((k) => cells[k - 1] === mark));
 const withCross = (cells, k) => cells.slice(0, k - 1) + 'X' + cells.slice(k);
 const count = (cells, mark) => [...cells].filter((c) => c === mark).length;
