@@ -21,6 +21,7 @@ velmaro::WebWindow& window() {
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void velmaro_pictures_fetched() { window().start(); }
+EMSCRIPTEN_KEEPALIVE void velmaro_on_repaint() { window().repaint(); }
 EMSCRIPTEN_KEEPALIVE void velmaro_on_click(int control) { window().click(control); }
 EMSCRIPTEN_KEEPALIVE void velmaro_on_press(int x, int y) { window().press(x, y); }
 EMSCRIPTEN_KEEPALIVE int velmaro_on_key(int control, int virtualKey) {

@@ -41,6 +41,9 @@ mergeInto(LibraryManager.library, {
       event.preventDefault();
       _velmaro_on_press(Math.floor(event.offsetX), Math.floor(event.offsetY));
     });
+    // A canvas the browser dropped to save memory comes back blank: the only
+    // time the page itself needs repainting.
+    canvas.addEventListener('contextrestored', () => _velmaro_on_repaint());
     box.addEventListener('contextmenu', (event) => event.preventDefault());
     box.append(canvas);
     page.box = box;

@@ -59,8 +59,13 @@ void WebWindow::open() {
 void WebWindow::start() {
   form_.FormCreate();
   started_ = true;
-  repaintCanvas(form_);  // the first show: the form paints itself
+  repaint();  // the first show
+}
+
+void WebWindow::repaint() {
+  if (!started_ || ended_) return;
   drawn_ = {0, 0, 0, 0};
+  repaintCanvas(form_);  // the form paints itself
   copyToPage({0, 0, Canvas::kWidth, Canvas::kHeight});
 }
 

@@ -22,6 +22,8 @@ class WebWindow final : public CanvasWindow {
   // Creates the form (it reads the pictures) and shows the first frame.
   void start();
 
+  // The page asks for the whole window to be painted afresh.
+  void repaint();
   // The page's events. `control` is a layout::ControlId, or -1 for the
   // window itself. Nothing reacts once the program has ended.
   void click(int control);

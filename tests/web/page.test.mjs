@@ -108,6 +108,26 @@ describe('the window', () => {
   });
 });
 
+describe('on a phone', () => {
+  test('the window fills the screen\'s width and a tap plays', async () => {
+    const page = await browser.newPage();
+    await page.emulate({ viewport: { width: 412, height: 915, deviceScaleFactor: 2.625, isMobile: true,
+                                     hasTouch: true }, userAgent: '' });
+    await page.goto(server.url);
+    await waitForFirstFrame(page);
+    assert.equal(await page.evaluate(() => window.innerWidth), 340);
+    const at = async (x, y) => {
+      const origin = await boxOrigin(page);
+      await page.touchscreen.tap(origin.x + x, origin.y + y);
+    };
+    await at(buttons.Button1.x + 10, buttons.Button1.y + 10);
+    await at(150, 170);
+    // The move was taken: the pass button is off.
+    assert.equal(await page.$eval('#Button3', (b) => b.disabled), true);
+    await page.close();
+  });
+});
+
 describe('a classic game', () => {
   test('puts the cross where the press was and the nought on its own cell', async () => {
     const page = await openPage(browser, server.url);
@@ -209,7 +229,7 @@ describe('a missing picture', () => {
       await clickButton(page, 'Button1');
       assert.equal(await page.$('dialog[open]') !== null, true);
       await page.click('dialog button');
-      assert.equal(await page.$('dialog'), null);
+      await page.waitForSelector('dialog', { hidden: true });
       // The pictures after the missing one were not read: a nought or an
       // empty cell draws nothing, a cross does.
       await clickButton(page, 'Button1');
