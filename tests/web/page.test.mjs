@@ -198,6 +198,20 @@ describe('the pass button', () => {
   });
 });
 
+describe('the keyboard', () => {
+  test('presses the focused button with Space and Enter', async () => {
+    const page = await openPage(browser, server.url);
+    await page.focus('#Button1');
+    await page.keyboard.press('Space');
+    await page.focus('#Button3');
+    await page.keyboard.press('Enter');
+    const cells = await cellsOf(page);
+    assert.equal(count(cells, 'O'), 1);
+    assert.equal(await page.$eval('#Button3', (b) => b.disabled), true);
+    await page.close();
+  });
+});
+
 describe('Esc', () => {
   const focusCases = { 'the window': null, 'a button': 'Button2' };
   for (const [where, focus] of Object.entries(focusCases)) {
