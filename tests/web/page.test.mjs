@@ -257,6 +257,28 @@ describe('a missing picture', () => {
   });
 });
 
+describe('the app', () => {
+  test('is installable, with its name, icon and a window of its own', async () => {
+    const page = await openPage(browser, server.url);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    const session = await page.createCDPSession();
+    assert.deepEqual((await session.send('Page.getInstallabilityErrors')).installabilityErrors, []);
+    const { errors, data } = await session.send('Page.getAppManifest');
+    assert.deepEqual(errors, []);
+    const manifest = JSON.parse(data);
+    assert.equal(manifest.name, 'Velmaro');
+    assert.equal(manifest.display, 'standalone');
+    for (const icon of manifest.icons) {
+      const size = await page.evaluate(async (src) => {
+        const image = await createImageBitmap(await (await fetch(src)).blob());
+        return `${image.width}x${image.height}`;
+      }, icon.src);
+      assert.equal(size, icon.sizes);
+    }
+    await page.close();
+  });
+});
+
 describe('with no network', () => {
   test('the page starts again and plays after one visit', async () => {
     const own = await serveFolder();
