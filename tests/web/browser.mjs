@@ -67,9 +67,11 @@ export async function launchChromium() {
   return browser;
 }
 
-// Opens the page at `url` in a new tab and waits for its first frame.
-export async function openPage(browser, url) {
+// Opens the page at `url` in a new tab and waits for its first frame;
+// `prepare` runs in the page before any of its own scripts.
+export async function openPage(browser, url, prepare) {
   const page = await browser.newPage();
+  if (prepare) await page.evaluateOnNewDocument(prepare);
   await page.setViewport({ width: 400, height: 520 });
   await page.goto(url);
   await waitForFirstFrame(page);

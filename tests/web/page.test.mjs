@@ -181,9 +181,18 @@ describe('the pass button', () => {
   });
 
   test('lets the computer open, then disables itself until the next game', async () => {
-    const page = await openPage(browser, server.url);
+    const page = await openPage(browser, server.url, () => {
+      // Counts the secure random numbers the page asks for.
+      const original = crypto.getRandomValues.bind(crypto);
+      window.randomValuesAsked = 0;
+      crypto.getRandomValues = (array) => { window.randomValuesAsked += 1; return original(array); };
+    });
+    const asked = () => page.evaluate(() => window.randomValuesAsked);
+    const beforeGame = await asked();
     await clickButton(page, 'Button1');
     await clickButton(page, 'Button3');
+    // The opening's chance was seeded from the browser's secure random numbers.
+    assert.ok(await asked() > beforeGame);
     const cells = await cellsOf(page);
     assert.equal(count(cells, 'O'), 1);
     assert.equal(count(cells, '.'), 8);
