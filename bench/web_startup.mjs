@@ -13,7 +13,8 @@ const runs = Number(runsText);
 
 const sizes = {};
 for (const file of readdirSync(folder)) {
-  const kind = file.endsWith('.bmp') ? 'pictures' : ['velmaro.wasm', 'velmaro.js'].includes(file) ? file : 'the rest';
+  const kind = file.endsWith('.bmp') ? 'pictures' : file.endsWith('.png') ? 'icons'
+    : ['velmaro.wasm', 'velmaro.js'].includes(file) ? file : 'the rest';
   sizes[kind] = (sizes[kind] ?? 0) + gzipSync(readFileSync(join(folder, file)), { level: 9 }).length;
 }
 const kB = (bytes) => (bytes / 1000).toFixed(1);
