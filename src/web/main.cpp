@@ -27,7 +27,6 @@ EMSCRIPTEN_KEEPALIVE void velmaro_on_press(int x, int y) { window().press(x, y);
 EMSCRIPTEN_KEEPALIVE int velmaro_on_key(int control, int virtualKey) {
   return window().key(control, static_cast<std::uint16_t>(virtualKey));
 }
-
 }
 
 int main() {

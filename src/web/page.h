@@ -9,10 +9,11 @@
 extern "C" {
 
 // Opens the window: a box of `width` x `height` pixels in the background
-// and text colours (CSS colours) and the font (a CSS font), with the caption as the page's title and the canvas behind the
-// controls. It stays hidden until the first frame.
-void velmaro_page_open(const char* caption, int width, int height, const char* background,
-                       const char* textColour, const char* font);
+// and text colours (CSS colours) and the font (a CSS font), with the
+// caption as the page's title and the canvas behind the controls. It stays
+// hidden until the first frame.
+void velmaro_page_open(const char* caption, int width, int height, const char* background, const char* textColour,
+                       const char* font);
 // Adds a button or a label at its place; a width of 0 sizes it to its text.
 // Buttons carry their place in the tab order, from 1.
 void velmaro_page_add_control(int id, const char* name, int isButton, int x, int y, int width, int height,
@@ -30,5 +31,4 @@ void velmaro_page_show(const std::uint8_t* rgba, int x, int y, int width, int he
 void velmaro_page_show_error(const char* title, const char* message, const char* close);
 // Takes the window off the page for good and offers to load it again.
 void velmaro_page_end(const char* notice, const char* again);
-
 }

@@ -10,7 +10,7 @@
 namespace velmaro {
 namespace {
 
-constexpr std::string_view kEndedNotice = "Velmaro has ended.";
+constexpr std::string_view kHasEnded = " has ended.";
 constexpr std::string_view kStartAgain = "Start again";
 constexpr std::string_view kCloseError = "OK";
 
@@ -99,9 +99,7 @@ bool WebWindow::key(int control, std::uint16_t virtualKey) {
   return ended_;
 }
 
-void WebWindow::setLabel2(std::string_view text) {
-  velmaro_page_set_text(layout::kLabel2, std::string(text).c_str());
-}
+void WebWindow::setLabel2(std::string_view text) { velmaro_page_set_text(layout::kLabel2, std::string(text).c_str()); }
 
 void WebWindow::enableButton3(bool enabled) { velmaro_page_enable(layout::kButton3, enabled); }
 
@@ -112,7 +110,7 @@ void WebWindow::showError(std::string_view message) {
 
 void WebWindow::terminate() {
   ended_ = true;
-  velmaro_page_end(std::string(kEndedNotice).c_str(), std::string(kStartAgain).c_str());
+  velmaro_page_end((std::string(layout::kCaption) + std::string(kHasEnded)).c_str(), std::string(kStartAgain).c_str());
 }
 
 void WebWindow::showDrawn(const layout::Rect& part) { drawn_ = unite(drawn_, part); }
