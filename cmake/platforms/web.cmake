@@ -1,5 +1,5 @@
 # WebAssembly: the core, the kit, the command-line programs and the tests,
-# run under node.
+# run under node, and the browser page (src/web/), played in Chromium.
 set(VELMARO_GUI OFF)
 set(VELMARO_BENCH OFF)
 
