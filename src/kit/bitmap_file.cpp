@@ -1,8 +1,8 @@
 #include "kit/bitmap_file.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 #include <vector>
 
@@ -18,23 +18,36 @@ bool fail(std::string& problem, const char* why) {
 }
 
 // A file read in place, unbuffered: the reader's own buffer is the only one.
+// C's streams, not C++'s: the program stays small (the browser page loads
+// it), as C++'s file streams bring the whole of the locale machinery.
 class FileSource final : public ByteSource {
  public:
-  FileSource(const std::string& path, std::uint64_t size) : size_(size) {
-    in_.rdbuf()->pubsetbuf(nullptr, 0);
-    in_.open(path, std::ios::binary);
+  FileSource(const std::string& path, std::uint64_t size) : file_(std::fopen(path.c_str(), "rb")), size_(size) {
+    if (file_) std::setvbuf(file_, nullptr, _IONBF, 0);
   }
-  bool opened() const { return in_.is_open(); }
+  ~FileSource() override {
+    if (file_) std::fclose(file_);
+  }
+  FileSource(const FileSource&) = delete;
+  FileSource& operator=(const FileSource&) = delete;
+
+  bool opened() const { return file_ != nullptr; }
   std::uint64_t size() const override { return size_; }
   std::size_t read(std::uint64_t at, std::span<std::uint8_t> out) override {
-    in_.clear();
-    if (!in_.seekg(static_cast<std::streamoff>(at))) return 0;
-    in_.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(out.size()));
-    return static_cast<std::size_t>(in_.gcount());
+    if (!seek(at)) return 0;
+    return std::fread(out.data(), 1, out.size(), file_);
   }
 
  private:
-  std::ifstream in_;
+  bool seek(std::uint64_t at) {
+#ifdef _WIN32
+    return _fseeki64(file_, static_cast<long long>(at), SEEK_SET) == 0;
+#else
+    return fseeko(file_, static_cast<off_t>(at), SEEK_SET) == 0;
+#endif
+  }
+
+  std::FILE* file_;
   std::uint64_t size_;
 };
 
