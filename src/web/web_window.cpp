@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/pictures.h"
+#include "kit/button_handlers.h"
 #include "kit/layout.h"
 #include "web/page.h"
 
@@ -70,14 +71,8 @@ void WebWindow::repaint() {
 }
 
 void WebWindow::click(int control) {
-  if (!started_ || ended_) return;
-  switch (control) {
-    case layout::kButton1: form_.Button1Click(); break;
-    case layout::kButton2: form_.Button2Click(); break;
-    case layout::kButton3: form_.Button3Click(); break;
-    case layout::kButton4: form_.Button4Click(); break;
-    default: return;
-  }
+  if (!started_ || ended_ || control < layout::kButton1 || control > layout::kButton4) return;
+  (form_.*kButtonClick[control])();
   present();
 }
 
@@ -89,13 +84,10 @@ void WebWindow::press(int x, int y) {
 
 bool WebWindow::key(int control, std::uint16_t virtualKey) {
   if (!started_ || ended_) return false;
-  switch (control) {
-    case layout::kButton1: form_.Button1KeyDown(virtualKey); break;
-    case layout::kButton2: form_.Button2KeyDown(virtualKey); break;
-    case layout::kButton3: form_.Button3KeyDown(virtualKey); break;
-    case layout::kButton4: form_.Button4KeyDown(virtualKey); break;
-    default: form_.FormKeyDown(virtualKey); break;
-  }
+  if (control >= layout::kButton1 && control <= layout::kButton4)
+    (form_.*kButtonKeyDown[control])(virtualKey);
+  else
+    form_.FormKeyDown(virtualKey);
   return ended_;
 }
 

@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 
+#include "kit/button_handlers.h"
 #include "kit/text_colour.h"
 #include "win32/resources.h"
 #include "win32/wide_text.h"
@@ -34,10 +35,6 @@ HFONT createFont(layout::Font font, std::wstring_view text) {
                      charsetFor(text), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                      DEFAULT_PITCH | FF_SWISS, widen(layout::kFontFamily).c_str());
 }
-
-// The key handler of each button, by its place in the layout table.
-void (TForm1::*const kButtonKeyDown[])(std::uint16_t) = {&TForm1::Button1KeyDown, &TForm1::Button2KeyDown,
-                                                        &TForm1::Button3KeyDown, &TForm1::Button4KeyDown};
 
 }  // namespace
 
@@ -203,10 +200,8 @@ void GameWindow::mouseDown(LPARAM at) {
 }
 
 void GameWindow::click(int id) {
-  if (id == controlId(layout::kButton1)) form_.Button1Click();
-  else if (id == controlId(layout::kButton2)) form_.Button2Click();
-  else if (id == controlId(layout::kButton3)) form_.Button3Click();
-  else if (id == controlId(layout::kButton4)) form_.Button4Click();
+  for (int button = layout::kButton1; button <= layout::kButton4; ++button)
+    if (id == controlId(static_cast<layout::ControlId>(button))) (form_.*kButtonClick[button])();
 }
 
 LRESULT CALLBACK GameWindow::buttonProc(HWND button, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR id,
