@@ -42,6 +42,7 @@ GameWindow::GameWindow(RandomSource& chance, ErrorBox errorBox)
                            })),
       view_(reinterpret_cast<const uchar*>(canvas().pixels()), Canvas::kWidth, Canvas::kHeight,
             Canvas::kWidth * 4, QImage::Format_RGB32) {
+  frameWatch_ = std::make_unique<FrameExtentsWatch>(*this, [this](QSize frame) { fitFrame(frame); });
   layOut();
   form_.FormCreate();
 }
@@ -119,9 +120,10 @@ void GameWindow::changeEvent(QEvent* event) {
 // whenever its share of the outer size differs from the one last fitted.
 // Only while the window has the size fitted last: a window maximized, or
 // resized by the user or by the window manager, keeps its size.
-void GameWindow::fitFrame() {
+void GameWindow::fitFrame() { fitFrame(frameGeometry().size() - size()); }
+
+void GameWindow::fitFrame(QSize frame) {
   const QSize outer(layout::kFrame.width, layout::kFrame.height);
-  const QSize frame = frameGeometry().size() - size();
   if (frame == fittedFrame_ || size() != outer - fittedFrame_) return;
   fittedFrame_ = frame;
   resize(outer - frame);

@@ -6,8 +6,10 @@
 #include <QImage>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 #include "app/main_window.h"
+#include "gui/frame_extents.h"
 #include "kit/canvas_window.h"
 
 class QLabel;
@@ -49,12 +51,14 @@ class GameWindow final : public QWidget, public CanvasWindow {
  private:
   void layOut();
   void fitFrame();
+  void fitFrame(QSize frame);
   void colourLabelText();
 
   TForm1 form_;
   ErrorBox errorBox_;
   QImage view_;  // the canvas, as Qt sees it
   QSize fittedFrame_{0, 0};  // the frame's share of the outer size when last fitted
+  std::unique_ptr<FrameExtentsWatch> frameWatch_;
   QPushButton* buttons_[4] = {};
   QLabel* label1_ = nullptr;
   QLabel* label2_ = nullptr;

@@ -74,14 +74,26 @@ title_double_click() {
   xdotool mousemove $at click --repeat 2 --delay 80 1
 }
 maximized() { xprop -id "$window" _NET_WM_STATE | grep -q MAXIMIZED_HORZ; }
-title_double_click
-within_ten_seconds maximized || { echo "openbox did not maximize the window"; exit 1; }
+# A double click that openbox took for two single clicks is made again.
+until_state() {
+  for try in 1 2 3; do
+    title_double_click
+    tries=0
+    until eval "$1"; do
+      tries=$((tries + 1))
+      [ $tries -lt 30 ] || continue 2
+      sleep 0.1
+    done
+    return 0
+  done
+  return 1
+}
+until_state maximized || { echo "openbox did not maximize the window"; exit 1; }
 sleep 0.5
 inner=$(size "$window")
 echo "maximized: inner $inner"
 maximized && [ "${inner%x*}" -gt 900 ] || { echo "the maximized window did not keep its size"; exit 1; }
-title_double_click
-within_ten_seconds '! maximized' || { echo "openbox did not restore the window"; exit 1; }
+until_state '! maximized' || { echo "openbox did not restore the window"; exit 1; }
 expect_fitted "restored"
 
 xdotool windowactivate --sync "$window" key Escape
