@@ -1,7 +1,9 @@
 #include "explorer/explorer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <stdexcept>
 #include <deque>
 #include <set>
 #include <unordered_set>
@@ -16,8 +18,23 @@ namespace {
 
 struct Candidate {
   double value;
-  double weight;
+  Exact weight;
 };
+
+// The decimal fraction that a threshold stands for: the shortest one, of at
+// most nine places, that reads back as the same double.
+Exact exactDecimal(double t) {
+  long long scale = 1;
+  for (int places = 0; places <= 9; ++places, scale *= 10) {
+    const double n = std::round(t * static_cast<double>(scale));
+    if (n / static_cast<double>(scale) == t) {
+      Exact q(static_cast<long>(n), static_cast<unsigned long>(scale));
+      q.canonicalize();
+      return q;
+    }
+  }
+  throw std::logic_error("threshold " + std::to_string(t) + " is no short decimal");
+}
 
 // One value inside each interval between the thresholds, weighted by its
 // length, and each threshold itself, weighted 0.
@@ -26,12 +43,15 @@ std::vector<Candidate> representatives(std::vector<double> thresholds) {
   thresholds.erase(std::unique(thresholds.begin(), thresholds.end()), thresholds.end());
   std::vector<Candidate> out;
   double low = 0;
+  Exact exactLow = 0;
   for (double t : thresholds) {
-    out.push_back({(low + t) / 2, t - low});
+    const Exact exactT = exactDecimal(t);
+    out.push_back({(low + t) / 2, exactT - exactLow});
     out.push_back({t, 0});
     low = t;
+    exactLow = exactT;
   }
-  out.push_back({(low + 1) / 2, 1 - low});
+  out.push_back({(low + 1) / 2, 1 - exactLow});
   return out;
 }
 
@@ -140,12 +160,12 @@ std::vector<Outcome> outcomesOf(const Position& from, const std::function<void(T
   static thread_local Table table;
   struct Pending {
     std::vector<double> script;
-    double weight;
+    Exact weight;
   };
   // Runs stopped at the first draw of an entry, by entry; the same game
   // state there means the same future, whatever drew the way there.
   std::map<int, std::map<std::string, Pending>> pending;
-  pending[0][""] = {{}, 1.0};
+  pending[0][""] = {{}, Exact(1)};
   std::map<std::string, Outcome> outcomes;
 
   while (!pending.empty()) {
@@ -157,7 +177,7 @@ std::vector<Outcome> outcomesOf(const Position& from, const std::function<void(T
       for (;;) {
         table.setUp(from);
         table.chance.start(&item.script, resumeAt, opening);
-        double weight = item.weight;
+        Exact weight = item.weight;
         bool stopped = false;
         try {
           act(table.form);
@@ -174,13 +194,13 @@ std::vector<Outcome> outcomesOf(const Position& from, const std::function<void(T
           at.ptempl = {};
           at.nomatch = 0;
           const std::string key = keyOf(table.position()) + static_cast<char>(at.pattno);
-          auto [it, fresh] = pending[at.pattno].try_emplace(key, Pending{std::move(script), 0.0});
+          auto [it, fresh] = pending[at.pattno].try_emplace(key, Pending{std::move(script), Exact(0)});
           it->second.weight += weight;
         } else {
           Position reached = table.position();
           const std::string key = keyOf(reached) + (table.chance.facts.randomMove ? "r" : "");
-          auto [it, fresh] = outcomes.try_emplace(key, Outcome{reached, 0.0, table.chance.facts});
-          it->second.probability += weight;
+          auto [it, fresh] = outcomes.try_emplace(key, Outcome{reached, 0.0, table.chance.facts, Exact(0)});
+          it->second.exact += weight;
         }
         // The next behaviour: advance the last choice that has values left.
         while (!table.choices.empty() && table.choices.back().index + 1 == table.choices.back().candidates.size())
@@ -191,7 +211,10 @@ std::vector<Outcome> outcomesOf(const Position& from, const std::function<void(T
     }
   }
   std::vector<Outcome> out;
-  for (auto& [key, o] : outcomes) out.push_back(std::move(o));
+  for (auto& [key, o] : outcomes) {
+    o.probability = o.exact.get_d();
+    out.push_back(std::move(o));
+  }
   return out;
 }
 

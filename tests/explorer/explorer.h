@@ -6,6 +6,8 @@
 // threshold itself); draws that only decide among book alternatives that do
 // not fit lead to the same next entry, and the walk is merged there.
 
+#include <gmpxx.h>
+
 #include <functional>
 #include <map>
 #include <string>
@@ -30,10 +32,14 @@ struct Facts {
   bool randomMove = false;  // the random move drew its numbers
 };
 
+// A probability as an exact fraction: the thresholds are short decimals.
+using Exact = mpq_class;
+
 struct Outcome {
   Position position;
   double probability = 0;  // 0 for outcomes that need a draw exactly on a threshold
   Facts facts;
+  Exact exact;  // the same probability, exactly
 };
 
 enum class Variant { kClassic = 1, kGiveaway = 2, kCrosses = 3 };
