@@ -57,9 +57,9 @@ std::array<Signature, 2> signaturesOf(Variant variant) {
   return s;
 }
 
-std::string asRow(const char* variant, const char* opening, const Signature& s) {
+std::string asRow(const std::string& variant, const char* opening, const Signature& s) {
   char text[160];
-  std::snprintf(text, sizeof text, "{Variant::%s, %s, {%ld, %ld, %ld, 0x%016" PRIx64 "u}},", variant, opening,
+  std::snprintf(text, sizeof text, "{Variant::%s, %s, {%ld, %ld, %ld, 0x%016" PRIx64 "u}},", variant.c_str(), opening,
                 s.positions, s.moves, s.outcomes, s.checksum);
   return text;
 }
@@ -87,7 +87,7 @@ class PlaySignature : public ::testing::TestWithParam<Variant> {};
 
 TEST_P(PlaySignature, MatchesThePinnedCountsAndChecksum) {
   const Variant variant = GetParam();
-  const char* name = variant == Variant::kClassic ? "kClassic" : variant == Variant::kGiveaway ? "kGiveaway" : "kCrosses";
+  const std::string name = "k" + nameOf(variant);
   const std::array<Signature, 2> found = signaturesOf(variant);
   for (const Pinned& p : kPinned) {
     if (p.variant != variant) continue;
@@ -102,13 +102,8 @@ TEST_P(PlaySignature, MatchesThePinnedCountsAndChecksum) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Variants, PlaySignature,
-                         ::testing::Values(Variant::kClassic, Variant::kGiveaway, Variant::kCrosses),
-                         [](const auto& info) {
-                           return std::string(info.param == Variant::kClassic    ? "Classic"
-                                              : info.param == Variant::kGiveaway ? "Giveaway"
-                                                                                 : "Crosses");
-                         });
+INSTANTIATE_TEST_SUITE_P(Variants, PlaySignature, ::testing::ValuesIn(kVariants),
+                         [](const auto& info) { return nameOf(info.param); });
 
 }  // namespace
 }  // namespace velmaro::explore

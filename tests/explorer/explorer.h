@@ -43,6 +43,12 @@ struct Outcome {
 };
 
 enum class Variant { kClassic = 1, kGiveaway = 2, kCrosses = 3 };
+inline constexpr Variant kVariants[] = {Variant::kClassic, Variant::kGiveaway, Variant::kCrosses};
+
+// "Classic", "Giveaway" or "Crosses", as the variant is named in code.
+inline std::string nameOf(Variant v) {
+  return v == Variant::kClassic ? "Classic" : v == Variant::kGiveaway ? "Giveaway" : "Crosses";
+}
 
 // The start of a new game of `variant`, after the window opened.
 Position newGame(Variant variant);
