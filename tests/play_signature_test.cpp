@@ -1,8 +1,9 @@
 // The computer's play, pinned as a chess engine pins its move generator: for
 // each variant and opening, how many positions, player's moves and computer's
 // outcomes the explorer finds, and one checksum over every reachable
-// computer move with its exact probability (outcomes that need a draw exactly
-// on a threshold included, so the direction of a comparison counts too).
+// computer move with its exact probability and the weights of its ways with
+// draws exactly on a threshold, so that the direction of a comparison counts
+// too.
 
 #include <gtest/gtest.h>
 
@@ -49,8 +50,10 @@ std::array<Signature, 2> signaturesOf(Variant variant) {
     for (const Outcome& o : outcomes) {
       ++s[opening].outcomes;
       positions[opening].insert(keyOf(o.position));
-      s[opening].checksum += hashOf(keyOf(from) + "#" + std::to_string(k) + ">" + keyOf(o.position) +
-                                    (o.facts.randomMove ? " random " : " ") + o.exact.get_str());
+      std::string record = keyOf(from) + "#" + std::to_string(k) + ">" + keyOf(o.position) +
+                           (o.facts.randomMove ? " random " : " ") + o.exact.get_str();
+      for (const Exact& w : o.atThresholds) record += " " + w.get_str();
+      s[opening].checksum += hashOf(record);
     }
   });
   for (int opening = 0; opening < 2; ++opening) s[opening].positions = static_cast<long>(positions[opening].size());
@@ -75,12 +78,12 @@ constexpr int kPlayer = 0, kComputer = 1;
 // Update on purpose only: when a change of the computer's play is meant, the
 // failing test prints the rows to put here.
 const Pinned kPinned[] = {
-    {Variant::kClassic, kPlayer, {794, 1939, 2130, 0xbe9bc7c2db79a74du}},
-    {Variant::kClassic, kComputer, {1177, 2901, 3245, 0x13be134479266212u}},
-    {Variant::kGiveaway, kPlayer, {1497, 3006, 3033, 0xa87c1cff47622b5du}},
+    {Variant::kClassic, kPlayer, {794, 1939, 2130, 0x7d4f3939a304a552u}},
+    {Variant::kClassic, kComputer, {1177, 2901, 3245, 0x2e30b8afdce8b8b3u}},
+    {Variant::kGiveaway, kPlayer, {1497, 3006, 3033, 0x75886de1d7d6706fu}},
     {Variant::kGiveaway, kComputer, {258, 464, 464, 0x09bf447fe146377cu}},
-    {Variant::kCrosses, kPlayer, {420, 1690, 2189, 0xff7b4caab8d0047au}},
-    {Variant::kCrosses, kComputer, {397, 1596, 1904, 0xd692a4072e4eaa1fu}},
+    {Variant::kCrosses, kPlayer, {420, 1690, 2189, 0xb62ba2fab2455073u}},
+    {Variant::kCrosses, kComputer, {397, 1596, 1904, 0x2994039f10415cb9u}},
 };
 
 class PlaySignature : public ::testing::TestWithParam<Variant> {};

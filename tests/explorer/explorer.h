@@ -40,6 +40,10 @@ struct Outcome {
   double probability = 0;  // 0 for outcomes that need a draw exactly on a threshold
   Facts facts;
   Exact exact;  // the same probability, exactly
+  // The ways to this outcome with n draws exactly on a threshold have
+  // probability 0; atThresholds[n - 1] sums the products of their other
+  // draws' interval lengths. They show which way each comparison goes.
+  std::vector<Exact> atThresholds;
 };
 
 enum class Variant { kClassic = 1, kGiveaway = 2, kCrosses = 3 };
