@@ -51,8 +51,8 @@ std::array<Signature, 2> signaturesOf(Variant variant) {
       ++s[opening].outcomes;
       positions[opening].insert(keyOf(o.position));
       std::string record = keyOf(from) + "#" + std::to_string(k) + ">" + keyOf(o.position) +
-                           (o.facts.randomMove ? " random " : " ") + o.exact.get_str();
-      for (const Exact& w : o.atThresholds) record += " " + w.get_str();
+                           (o.facts.randomMove ? " random " : " ") + o.exact.text();
+      for (const Exact& w : o.atThresholds) record += " " + w.text();
       s[opening].checksum += hashOf(record);
     }
   });

@@ -43,9 +43,7 @@ Exact exactDecimal(double t) {
   for (int places = 0; places <= 9; ++places, scale *= 10) {
     const double n = std::round(t * static_cast<double>(scale));
     if (n / static_cast<double>(scale) == t) {
-      Exact q(static_cast<long>(n), static_cast<unsigned long>(scale));
-      q.canonicalize();
-      return q;
+      return Exact(static_cast<long long>(n), scale);
     }
   }
   throw std::logic_error("threshold " + std::to_string(t) + " is no short decimal");
@@ -229,7 +227,7 @@ std::vector<Outcome> outcomesOf(const Position& from, const std::function<void(T
   for (auto& [key, reached] : outcomes) {
     auto& [o, weight] = reached;
     o.exact = weight[0];
-    o.probability = o.exact.get_d();
+    o.probability = o.exact.toDouble();
     o.atThresholds.assign(weight.begin() + 1, weight.end());
     out.push_back(std::move(o));
   }

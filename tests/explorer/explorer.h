@@ -6,14 +6,13 @@
 // threshold itself); draws that only decide among book alternatives that do
 // not fit lead to the same next entry, and the walk is merged there.
 
-#include <gmpxx.h>
-
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "app/main_window.h"
+#include "explorer/fraction.h"
 #include "replay/replay.h"
 
 namespace velmaro::explore {
@@ -33,7 +32,7 @@ struct Facts {
 };
 
 // A probability as an exact fraction: the thresholds are short decimals.
-using Exact = mpq_class;
+using Exact = Fraction;
 
 struct Outcome {
   Position position;

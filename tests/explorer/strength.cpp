@@ -58,9 +58,9 @@ class StrengthOf {
 };
 
 std::string chance(const Exact& p, bool exact) {
-  if (exact) return p.get_str();
+  if (exact) return p.text();
   char text[16];
-  std::snprintf(text, sizeof text, "%.4f", p.get_d());
+  std::snprintf(text, sizeof text, "%.4f", p.toDouble());
   return text;
 }
 
