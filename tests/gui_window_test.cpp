@@ -1,5 +1,6 @@
 // The real window, offscreen: its layout, a game played with the mouse, the
-// keys on its buttons, and its text under a dark desktop theme.
+// messages' room, the keys on its buttons, and its text under a dark desktop
+// theme.
 
 #include <gtest/gtest.h>
 
@@ -113,7 +114,7 @@ TEST_F(Window, EscFromAButtonEndsTheProgram) {
   EXPECT_FALSE(window.isVisible());
 }
 
-TEST_F(Window, ReturnAndKeypadEnterPressTheFocusedButton) {
+TEST_F(Window, ReturnKeypadEnterAndSpacePressTheFocusedButton) {
   const struct {
     int button;
     Qt::Key key;
@@ -123,6 +124,8 @@ TEST_F(Window, ReturnAndKeypadEnterPressTheFocusedButton) {
       {1, Qt::Key_Return, Qt::NoModifier, 1},
       {2, Qt::Key_Enter, Qt::KeypadModifier, 2},
       {4, Qt::Key_Return, Qt::NoModifier, 3},
+      {2, Qt::Key_Space, Qt::NoModifier, 2},
+      {4, Qt::Key_Space, Qt::NoModifier, 3},
       {1, Qt::Key_Space, Qt::NoModifier, 1},
   };
   for (const auto& p : presses) {
@@ -138,6 +141,25 @@ TEST_F(Window, ReturnAndKeypadEnterPressTheFocusedButton) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return !window.button(3)->isEnabled(); }));
   EXPECT_EQ(window.form().opener, 1);
   EXPECT_EQ(chance.draws(), 1);
+}
+
+TEST_F(Window, TabMovesTheFocusThroughTheButtonsInTheirOrder) {
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  window.button(1)->setFocus();
+  for (int next : {2, 4, 3, 1}) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), window.button(next)) << "Tab to Button" << next;
+  }
+}
+
+TEST_F(Window, Label2IsAsWideAsEveryMessage) {
+  for (const char* message : {"You win!", "You lost!", "Tie game!"}) {
+    window.setLabel2(message);
+    const QFontMetrics metrics(window.label2()->font());
+    EXPECT_GE(window.label2()->contentsRect().width(), metrics.horizontalAdvance(message)) << message;
+    EXPECT_LE(window.label2()->geometry().right(), window.width()) << message;
+  }
 }
 
 // A desktop theme's palette, forced on the application for one test.

@@ -29,6 +29,23 @@ TEST(SeededRandom, ReseedsInQuickSuccessionStartDifferentStreams) {
   EXPECT_EQ(firsts.size(), 1000u);
 }
 
+TEST(SeededRandom, AReseedStartsAFreshStreamOnAClockThatReadsTheSame) {
+  constexpr SeededRandom::Ticks sameTicks = [] { return std::uint64_t{0x5eed}; };
+  SeededRandom reseeded(sameTicks), kept(sameTicks);
+  std::set<std::uint64_t> seen;
+  for (int stream = 0; stream < 100; ++stream) {
+    if (stream > 0) reseeded.randomize();
+    for (int i = 0; i < 3; ++i) {
+      const std::uint64_t drawn = reseeded.next();
+      const std::uint64_t continued = kept.next();
+      EXPECT_TRUE(seen.insert(drawn).second) << "stream " << stream << " repeats a number";
+      if (stream > 0) {
+        EXPECT_NE(drawn, continued) << "stream " << stream << " goes on with the old one";
+      }
+    }
+  }
+}
+
 TEST(SeededRandom, DrawsAreSpreadEvenly) {
   SeededRandom r;
   int below[10] = {};

@@ -32,13 +32,8 @@ TEST_P(ReachableGames, KeepTheRulesOfATurnAndThePromisesOfPlay) {
   EXPECT_EQ(broken, std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Variants, ReachableGames,
-                         ::testing::Values(Variant::kClassic, Variant::kGiveaway, Variant::kCrosses),
-                         [](const auto& info) {
-                           return std::string(info.param == Variant::kClassic    ? "Classic"
-                                              : info.param == Variant::kGiveaway ? "Giveaway"
-                                                                                 : "Crosses");
-                         });
+INSTANTIATE_TEST_SUITE_P(Variants, ReachableGames, ::testing::ValuesIn(kVariants),
+                         [](const auto& info) { return nameOf(info.param); });
 
 // The explorer itself: outcomes and probabilities it must find.
 std::map<std::string, double> chances(const std::vector<Outcome>& outcomes) {

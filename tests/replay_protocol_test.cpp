@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <istream>
 #include <sstream>
+#include <streambuf>
 #include <string>
 
 #include "replay/replay.h"
@@ -54,9 +57,11 @@ TEST(ReplayProtocol, OutOfDrawsEndsWithStatusThreeAndNoStateLine) {
 }
 
 TEST(ReplayProtocol, RefusesLinesItCannotRead) {
+  const std::string digits(4000, '7');
+  const std::string quotedDigits = "'" + digits.substr(0, 32) + "'... (4001 bytes)";
   const struct {
-    const char* line;
-    const char* reason;
+    std::string line;
+    std::string reason;
   } bad[] = {
       {"jump", "unknown command 'jump'"},
       {"Paint", "unknown command 'Paint'"},
@@ -75,13 +80,61 @@ TEST(ReplayProtocol, RefusesLinesItCannotRead) {
       {"draws nan", "malformed number 'nan'"},
       {"draws inf", "malformed number 'inf'"},
       {"draws 0x0.8", "malformed number '0x0.8'"},
+      {"draws 1e", "malformed number '1e'"},
+      {"draws .", "malformed number '.'"},
+      {"draws +.e1", "malformed number '+.e1'"},
+      // Long tokens: a short prefix is quoted, with the token's length.
+      {"press " + digits + "x 5", "malformed coordinate " + quotedDigits},
+      {"draws 0." + digits.substr(2) + "x", "malformed number '0." + digits.substr(0, 30) + "'... (4001 bytes)"},
+      {"key " + digits + "x", "malformed key code " + quotedDigits},
+      {digits + "x", "unknown command " + quotedDigits},
+      {"draws " + digits, "draw '" + digits.substr(0, 32) + "'... (4000 bytes) is not in [0, 1)"},
+      // Control bytes, bytes outside ASCII and the backslash are escaped.
+      {std::string("jump\0\x1b[2J\x7f", 10), "unknown command 'jump\\x00\\x1b[2J\\x7f'"},
+      {"draws 0.5\\n\xc3\xa9", "malformed number '0.5\\x5cn\\xc3\\xa9'"},
+      // A line past the limit is refused whatever it holds.
+      {"paint" + std::string(4092, ' '), "longer than 4096 bytes"},
+      {std::string(20000, '\0'), "longer than 4096 bytes"},
   };
   for (const auto& b : bad) {
-    const Outcome r = replay("paint\n# fine so far\n" + std::string(b.line) + "\npaint\n");
-    EXPECT_EQ(r.status, 2) << b.line;
-    EXPECT_EQ(r.err, "velmaro-replay: line 3: " + std::string(b.reason) + "\n") << b.line;
-    EXPECT_EQ(lines(r.out), 2) << b.line;
+    const Outcome r = replay("paint\n# fine so far\n" + b.line + "\npaint\n");
+    EXPECT_EQ(r.status, 2) << b.reason;
+    EXPECT_EQ(r.err, "velmaro-replay: line 3: " + b.reason + "\n") << b.reason;
+    EXPECT_EQ(lines(r.out), 2) << b.reason;
   }
+}
+
+TEST(ReplayProtocol, ReadsALineUpToTheLimitAndALastLineWithoutNewline) {
+  const Outcome r = replay("paint" + std::string(4091, ' ') + "\npaint");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(lines(r.out), 3);
+}
+
+// An endless stream of zero bytes, as standard input from /dev/zero gives,
+// counting what the driver takes from it.
+class EndlessZeros final : public std::streambuf {
+ public:
+  std::size_t taken() const { return taken_ + static_cast<std::size_t>(gptr() - eback()); }
+
+ protected:
+  int_type underflow() override {
+    if (eback() != nullptr) taken_ += static_cast<std::size_t>(gptr() - eback());
+    setg(block_, block_, block_ + sizeof block_);
+    return traits_type::to_int_type(block_[0]);
+  }
+
+ private:
+  char block_[512] = {};
+  std::size_t taken_ = 0;
+};
+
+TEST(ReplayProtocol, StopsReadingAnEndlessLineAtTheLimit) {
+  EndlessZeros zeros;
+  std::istream in(&zeros);
+  std::ostringstream out, err;
+  EXPECT_EQ(runReplay(in, out, err), 2);
+  EXPECT_EQ(err.str(), "velmaro-replay: line 1: longer than 4096 bytes\n");
+  EXPECT_EQ(zeros.taken(), 4097u);
 }
 
 TEST(ReplayProtocol, ABadDrawsLineQueuesNothing) {

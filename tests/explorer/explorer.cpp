@@ -1,7 +1,9 @@
 #include "explorer/explorer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <stdexcept>
 #include <deque>
 #include <set>
 #include <unordered_set>
@@ -16,8 +18,36 @@ namespace {
 
 struct Candidate {
   double value;
-  double weight;
+  Exact weight;  // the length of its interval
+  bool onThreshold = false;
 };
+
+// A run's weight: [0] its probability, [n] the weight of its ways with n
+// draws exactly on a threshold (see Outcome::atThresholds).
+using Weight = std::vector<Exact>;
+
+void times(Weight& w, const Candidate& c) {
+  if (c.onThreshold) w.insert(w.begin(), Exact(0));
+  else for (Exact& x : w) x *= c.weight;
+}
+
+void addInto(Weight& into, const Weight& w) {
+  if (into.size() < w.size()) into.resize(w.size());
+  for (std::size_t i = 0; i < w.size(); ++i) into[i] += w[i];
+}
+
+// The decimal fraction that a threshold stands for: the shortest one, of at
+// most nine places, that reads back as the same double.
+Exact exactDecimal(double t) {
+  long long scale = 1;
+  for (int places = 0; places <= 9; ++places, scale *= 10) {
+    const double n = std::round(t * static_cast<double>(scale));
+    if (n / static_cast<double>(scale) == t) {
+      return Exact(static_cast<long long>(n), scale);
+    }
+  }
+  throw std::logic_error("threshold " + std::to_string(t) + " is no short decimal");
+}
 
 // One value inside each interval between the thresholds, weighted by its
 // length, and each threshold itself, weighted 0.
@@ -26,12 +56,15 @@ std::vector<Candidate> representatives(std::vector<double> thresholds) {
   thresholds.erase(std::unique(thresholds.begin(), thresholds.end()), thresholds.end());
   std::vector<Candidate> out;
   double low = 0;
+  Exact exactLow = 0;
   for (double t : thresholds) {
-    out.push_back({(low + t) / 2, t - low});
-    out.push_back({t, 0});
+    const Exact exactT = exactDecimal(t);
+    out.push_back({(low + t) / 2, exactT - exactLow});
+    out.push_back({t, 0, true});
     low = t;
+    exactLow = exactT;
   }
-  out.push_back({(low + 1) / 2, 1 - low});
+  out.push_back({(low + 1) / 2, 1 - exactLow});
   return out;
 }
 
@@ -140,13 +173,13 @@ std::vector<Outcome> outcomesOf(const Position& from, const std::function<void(T
   static thread_local Table table;
   struct Pending {
     std::vector<double> script;
-    double weight;
+    Weight weight;
   };
   // Runs stopped at the first draw of an entry, by entry; the same game
   // state there means the same future, whatever drew the way there.
   std::map<int, std::map<std::string, Pending>> pending;
-  pending[0][""] = {{}, 1.0};
-  std::map<std::string, Outcome> outcomes;
+  pending[0][""] = {{}, Weight{1}};
+  std::map<std::string, std::pair<Outcome, Weight>> outcomes;
 
   while (!pending.empty()) {
     const int resumeAt = pending.begin()->first;
@@ -157,14 +190,14 @@ std::vector<Outcome> outcomesOf(const Position& from, const std::function<void(T
       for (;;) {
         table.setUp(from);
         table.chance.start(&item.script, resumeAt, opening);
-        double weight = item.weight;
+        Weight weight = item.weight;
         bool stopped = false;
         try {
           act(table.form);
         } catch (const ReachedEntry&) {
           stopped = true;
         }
-        for (const auto& c : table.choices) weight *= c.candidates[c.index].weight;
+        for (const auto& c : table.choices) times(weight, c.candidates[c.index]);
         if (stopped) {
           std::vector<double> script = item.script;
           for (const auto& c : table.choices) script.push_back(c.candidates[c.index].value);
@@ -174,13 +207,13 @@ std::vector<Outcome> outcomesOf(const Position& from, const std::function<void(T
           at.ptempl = {};
           at.nomatch = 0;
           const std::string key = keyOf(table.position()) + static_cast<char>(at.pattno);
-          auto [it, fresh] = pending[at.pattno].try_emplace(key, Pending{std::move(script), 0.0});
-          it->second.weight += weight;
+          auto [it, fresh] = pending[at.pattno].try_emplace(key, Pending{std::move(script), {}});
+          addInto(it->second.weight, weight);
         } else {
           Position reached = table.position();
           const std::string key = keyOf(reached) + (table.chance.facts.randomMove ? "r" : "");
-          auto [it, fresh] = outcomes.try_emplace(key, Outcome{reached, 0.0, table.chance.facts});
-          it->second.probability += weight;
+          auto [it, fresh] = outcomes.try_emplace(key, Outcome{reached, 0.0, table.chance.facts, Exact(0), {}}, Weight{});
+          addInto(it->second.second, weight);
         }
         // The next behaviour: advance the last choice that has values left.
         while (!table.choices.empty() && table.choices.back().index + 1 == table.choices.back().candidates.size())
@@ -191,7 +224,13 @@ std::vector<Outcome> outcomesOf(const Position& from, const std::function<void(T
     }
   }
   std::vector<Outcome> out;
-  for (auto& [key, o] : outcomes) out.push_back(std::move(o));
+  for (auto& [key, reached] : outcomes) {
+    auto& [o, weight] = reached;
+    o.exact = weight[0];
+    o.probability = o.exact.toDouble();
+    o.atThresholds.assign(weight.begin() + 1, weight.end());
+    out.push_back(std::move(o));
+  }
   return out;
 }
 

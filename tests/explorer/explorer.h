@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/main_window.h"
+#include "explorer/fraction.h"
 #include "replay/replay.h"
 
 namespace velmaro::explore {
@@ -30,13 +31,27 @@ struct Facts {
   bool randomMove = false;  // the random move drew its numbers
 };
 
+// A probability as an exact fraction: the thresholds are short decimals.
+using Exact = Fraction;
+
 struct Outcome {
   Position position;
   double probability = 0;  // 0 for outcomes that need a draw exactly on a threshold
   Facts facts;
+  Exact exact;  // the same probability, exactly
+  // The ways to this outcome with n draws exactly on a threshold have
+  // probability 0; atThresholds[n - 1] sums the products of their other
+  // draws' interval lengths. They show which way each comparison goes.
+  std::vector<Exact> atThresholds;
 };
 
 enum class Variant { kClassic = 1, kGiveaway = 2, kCrosses = 3 };
+inline constexpr Variant kVariants[] = {Variant::kClassic, Variant::kGiveaway, Variant::kCrosses};
+
+// "Classic", "Giveaway" or "Crosses", as the variant is named in code.
+inline std::string nameOf(Variant v) {
+  return v == Variant::kClassic ? "Classic" : v == Variant::kGiveaway ? "Giveaway" : "Crosses";
+}
 
 // The start of a new game of `variant`, after the window opened.
 Position newGame(Variant variant);
