@@ -39,15 +39,16 @@ frame() {
 size() { xwininfo -id "$1" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }
 extents() { xprop -id "$window" _NET_FRAME_EXTENTS; }
 
-# Waits up to ten seconds for a true condition, then says what was seen.
-within_ten_seconds() {
+# Waits up to TENTHS tenths of a second for a true CONDITION.
+within() {
   tries=0
-  until eval "$1"; do
+  until eval "$2"; do
     tries=$((tries + 1))
-    [ $tries -lt 100 ] || return 1
+    [ $tries -lt "$1" ] || return 1
     sleep 0.1
   done
 }
+within_ten_seconds() { within 100 "$1"; }
 
 # WHAT: the frame is openbox's, and the outer size 340 x 480 and stays so.
 expect_fitted() {
@@ -78,13 +79,7 @@ maximized() { xprop -id "$window" _NET_WM_STATE | grep -q MAXIMIZED_HORZ; }
 until_state() {
   for try in 1 2 3; do
     title_double_click
-    tries=0
-    until eval "$1"; do
-      tries=$((tries + 1))
-      [ $tries -lt 30 ] || continue 2
-      sleep 0.1
-    done
-    return 0
+    within 30 "$1" && return 0
   done
   return 1
 }
