@@ -1,5 +1,6 @@
-// Runs every benchmark, then prints the figures side by side, one line each,
-// and a summary line against the goals.
+// Runs every benchmark and the start-up pairs (offscreen, and under the X
+// server VELMARO_BENCH_DISPLAY names), then prints the figures side by side,
+// one line each, and a summary line against the goals.
 
 #include <benchmark/benchmark.h>
 
@@ -8,8 +9,16 @@
 #include <iostream>
 #include <map>
 #include <string>
+#include <vector>
+
+#include "startup_bench.h"
 
 namespace {
+
+using velmaro::bench::measureStartup;
+using velmaro::bench::StartupPair;
+
+constexpr int kStartupPairs = 40;
 
 class Collector final : public benchmark::ConsoleReporter {
  public:
@@ -48,6 +57,14 @@ class Collector final : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The start-up pairs run first, while this process is small: a child
+  // started with posix_spawn shares this process's memory until it runs its
+  // program, and its peak resident set counts that memory too.
+  const StartupPair offscreen = measureStartup(VELMARO_GAME, VELMARO_PLAIN_WINDOW, "offscreen", "", kStartupPairs);
+  const std::string xDisplay = qEnvironmentVariable("VELMARO_BENCH_DISPLAY").toStdString();
+  const StartupPair underX = xDisplay.empty() ? StartupPair{}
+                                              : measureStartup(VELMARO_GAME, VELMARO_PLAIN_WINDOW, "xcb", xDisplay, kStartupPairs);
+
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
@@ -65,28 +82,40 @@ int main(int argc, char** argv) {
     const std::string v = variant;
     const double turn = ns("computerTurn/" + v), negamax = ns("negamaxTurn/" + v);
     const double typical = ns("computerTurnTypical/" + v), typicalNegamax = ns("negamaxTypical/" + v);
-    const bool fast = turn > 0 && turn < 1000, faster = negamax / turn >= 100;
+    const bool fast = turn > 0 && turn < 500, faster = negamax / turn >= 100;
     turnsFast = turnsFast && fast;
     turnsFaster = turnsFaster && faster;
-    std::printf("computer's turn, %-8s slowest position %6.1f ns (goal < 1000 ns: %s); negamax there %9.1f ns, %.1fx (goal 100x: %s)\n",
+    std::printf("computer's turn, %-8s slowest position %6.1f ns (goal < 500 ns: %s); negamax there %9.1f ns, %.1fx (goal 100x: %s)\n",
                 variant, turn, verdict(fast), negamax, negamax / turn, verdict(faster));
     std::printf("computer's turn, %-8s every position   %6.1f ns; negamax there %9.1f ns, %.1fx\n", variant, typical,
                 typicalNegamax, typicalNegamax / typical);
   }
-  const auto& game = f["startup/game_window"];
-  const auto& bare = f["startup/bare_widget"];
-  const auto& button = f["startup/bare_widget_with_button"];
-  const bool startFast = game.nanoseconds > 0 && game.nanoseconds <= 1.2 * bare.nanoseconds;
-  const bool startSmall = game.peakKb > 0 && game.peakKb - bare.peakKb <= 5 * 1024;
-  std::printf("start-up to first frame %.2f ms; bare QWidget %.2f ms, %.2fx (goal 1.2x: %s); peak RSS +%.0f kB (goal +5120 kB: %s)\n",
-              game.nanoseconds / 1e6, bare.nanoseconds / 1e6, game.nanoseconds / bare.nanoseconds, verdict(startFast),
-              game.peakKb - bare.peakKb, verdict(startSmall));
-  std::printf("start-up to first frame against a bare QWidget with one push button %.2f ms, %.2fx; peak RSS +%.0f kB\n",
-              button.nanoseconds / 1e6, game.nanoseconds / button.nanoseconds, game.peakKb - button.peakKb);
+  bool startFast = true, startSmall = true;
+  auto startup = [&](const char* where, const StartupPair& s) {
+    if (!s.measured) {
+      std::printf("start-up %s: a run failed, not measured\n", where);
+      startFast = startSmall = false;
+      return;
+    }
+    const double firstFrame = s.game.firstFrameMs / s.plain.firstFrameMs, whole = s.game.wholeMs / s.plain.wholeMs;
+    const double extraKb = s.game.peakKb - s.plain.peakKb;
+    const bool fast = firstFrame <= 1.05 && whole <= 1.05, small = extraKb <= 1024;
+    startFast = startFast && fast;
+    startSmall = startSmall && small;
+    std::printf("start-up %s to first frame %.2f ms; plain Qt window %.2f ms, %.3fx (goal 1.05x: %s)\n", where,
+                s.game.firstFrameMs, s.plain.firstFrameMs, firstFrame, verdict(firstFrame <= 1.05));
+    std::printf("start-up %s whole process %.2f ms; plain Qt window %.2f ms, %.3fx (goal 1.05x: %s)\n", where,
+                s.game.wholeMs, s.plain.wholeMs, whole, verdict(whole <= 1.05));
+    std::printf("start-up %s peak RSS %.0f kB; plain Qt window %.0f kB, %+.0f kB (goal +1024 kB: %s)\n", where,
+                s.game.peakKb, s.plain.peakKb, extraKb, verdict(small));
+  };
+  startup("offscreen", offscreen);
+  if (!xDisplay.empty()) startup("under Xvfb", underX);
+  else std::printf("start-up under Xvfb: no X server given (VELMARO_BENCH_DISPLAY), not measured\n");
   const double click = ns("clickToFrame/manual_time");
   const bool clickFast = click > 0 && click < 1e6;
   std::printf("click to repainted frame %.1f us (goal < 1000 us: %s)\n", click / 1e3, verdict(clickFast));
-  std::printf("summary: turn under 1 us %s, 100x negamax %s, start-up 1.2x %s, start-up memory %s, click under 1 ms %s\n",
+  std::printf("summary: turn under 500 ns %s, 100x negamax %s, start-up 1.05x %s, start-up memory +1 MiB %s, click under 1 ms %s\n",
               verdict(turnsFast), verdict(turnsFaster), verdict(startFast), verdict(startSmall), verdict(clickFast));
   benchmark::Shutdown();
   return 0;

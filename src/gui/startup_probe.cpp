@@ -24,7 +24,13 @@ bool StartupProbe::eventFilter(QObject* watched, QEvent* event) {
     watched->removeEventFilter(this);
     // Queued, so that this paint finishes first.
     QMetaObject::invokeMethod(
-        this, [this] { QCoreApplication::exit(errorShown_ ? 1 : 0); }, Qt::QueuedConnection);
+        this,
+        [this] {
+          std::fputs("first frame\n", stdout);
+          std::fflush(stdout);
+          QCoreApplication::exit(errorShown_ ? 1 : 0);
+        },
+        Qt::QueuedConnection);
   }
   return false;
 }

@@ -3,8 +3,9 @@
 // tests. With VELMARO_EXIT_AFTER_FIRST_PAINT=1 in the environment, main()
 // hands the window this probe's error box, which writes each message to
 // stderr as one line in place of the message box, and the program quits by
-// itself once the window has painted for the first time: status 0 when the
-// start-up showed no error, 1 when it did.
+// itself once the window has painted for the first time, writing "first
+// frame" to stdout as that paint is out: status 0 when the start-up showed no
+// error, 1 when it did.
 
 #include <QObject>
 
