@@ -1,6 +1,7 @@
 #include "gui/game_window.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -19,11 +20,26 @@ QString text(std::string_view utf8) {
 
 QColor colour(layout::Rgb c) { return QColor(c.r, c.g, c.b); }
 
+// The families the window's texts are set in, best first, as far as they are
+// installed: asking for one that is not costs a font substitution per text.
+// Looked up once; with none of them installed, the toolkit's own font.
+const QStringList& installedFamilies() {
+  static const QStringList families = [] {
+    const QStringList installed = QFontDatabase::families();
+    QStringList found;
+    auto add = [&](std::string_view family) {
+      if (installed.contains(text(family), Qt::CaseInsensitive)) found << text(family);
+    };
+    add(layout::kFontFamily);
+    for (std::string_view family : layout::kFontFallbacks) add(family);
+    return found;
+  }();
+  return families;
+}
+
 QFont gameFont(layout::Font font) {
   QFont f;
-  QStringList families{text(layout::kFontFamily)};
-  for (std::string_view family : layout::kFontFallbacks) families << text(family);
-  f.setFamilies(families);
+  if (!installedFamilies().isEmpty()) f.setFamilies(installedFamilies());
   f.setPixelSize(font.pixels);
   f.setBold(font.bold);
   f.setItalic(font.italic);

@@ -1,6 +1,7 @@
 #include <QApplication>
-#include <QDir>
+#include <QImageReader>
 #include <QIcon>
+#include <QPixmap>
 #include <cstdio>
 
 #include "gui/display_check.h"
@@ -11,13 +12,14 @@
 
 namespace {
 
-// The window's icon, in every size rendered into the resources at build time
-// (packaging/icon).
+// The window's icon: one of the sizes rendered into the resources at build
+// time (packaging/icon), read by Qt's own PNG reader. A reader that may guess
+// the format loads every image-format plug-in first; the desktop's menu and
+// dock take the icon from the icon theme, in all sizes.
 QIcon gameIcon() {
-  QIcon icon;
-  const QDir sizes(":/icon");
-  for (const QString& file : sizes.entryList(QDir::Files)) icon.addFile(sizes.filePath(file));
-  return icon;
+  QImageReader png(":/icon/velmaro-64.png", "PNG");
+  png.setAutoDetectImageFormat(false);
+  return QIcon(QPixmap::fromImage(png.read()));
 }
 
 }  // namespace
