@@ -3,6 +3,7 @@
 #include <array>
 
 #include "classic/classic_books.h"
+#include "patterns/book_walk.h"
 #include "game_fixture.h"
 
 namespace velmaro::testing {
@@ -149,6 +150,24 @@ TEST_F(Matcher, TheWalkPassesOverOnlyPatternsThatFitNowhere) {
       ASSERT_EQ(form.playEntry<std::uint8_t>(std::span(&alt, 1), symmetryClass(form.board), form.templ, &TForm1::krestik),
                 fitsSomewhere)
           << "entry " << alt.entry << " on " << digits(b);
+    }
+  }
+}
+
+// On a packed board the walk lays only the orientation that fits, or the
+// last: the game's state must end as when it lays all eight.
+TEST_F(Matcher, LayingOnlyTheFittingOrientationLeavesTheSameState) {
+  for (int code = 0; code < 19683; ++code) {
+    ByteBoard b;
+    for (int k = 1, n = code; k <= 9; ++k, n /= 3) b[k] = static_cast<std::uint8_t>(n % 3);
+    for (const Alternative& alt : kClassicBookBRows) {
+      form.board = b;
+      const GameState before = form;
+      const bool packedFits = layAlternative(form, alt, boardKey(b), form.templ, &TForm1::krestik);
+      const GameState packed = form;
+      static_cast<GameState&>(form) = before;
+      ASSERT_EQ(layAlternative(form, alt, BoardKey{symmetryClass(b)}, form.templ, &TForm1::krestik), packedFits);
+      ASSERT_TRUE(packed == static_cast<const GameState&>(form)) << "entry " << alt.entry << " on " << digits(b);
     }
   }
 }

@@ -47,7 +47,7 @@ bool TForm1::walkBook(const Book& book, const Cells<Cell>& onBoard, Cells<Cell>&
 template <class Cell>
 bool TForm1::playEntry(std::span<const Alternative> entry, int boardSymmetry, Cells<Cell>& withTempl,
                        void (TForm1::*matcher)()) {
-  return velmaro::playEntry(*this, chance_, entry, boardSymmetry, withTempl, matcher);
+  return velmaro::playEntry(*this, chance_, entry, BoardKey{boardSymmetry}, withTempl, matcher);
 }
 
 template <class Cell>

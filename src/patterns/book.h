@@ -4,56 +4,12 @@
 
 #include <array>
 #include <cstdint>
-#include <initializer_list>
 #include <span>
 
-#include "patterns/pattern_rows.h"
+#include "patterns/alternative.h"
+#include "patterns/choice_tree.h"
 
 namespace velmaro {
-
-// One comparison of a fresh draw u with a threshold.
-struct Draw {
-  enum Cmp : std::uint8_t { kBelow, kAtMost, kAbove, kAtLeast };
-  Cmp cmp;
-  double threshold;
-
-  constexpr bool holds(double u) const {
-    switch (cmp) {
-      case kBelow: return u < threshold;
-      case kAtMost: return u <= threshold;
-      case kAbove: return u > threshold;
-      default: return u >= threshold;
-    }
-  }
-};
-constexpr Draw below(double t) { return {Draw::kBelow, t}; }
-constexpr Draw atMost(double t) { return {Draw::kAtMost, t}; }
-constexpr Draw above(double t) { return {Draw::kAbove, t}; }
-constexpr Draw atLeast(double t) { return {Draw::kAtLeast, t}; }
-
-inline constexpr int kMaxDraws = 4;
-
-// One pattern of a book entry, with the outcomes of the entry's draws that
-// lead to it (the first comparison for the first draw, and so on). The eight
-// oriented templates are worked out when the book is compiled, so the walk
-// only copies them.
-struct Alternative {
-  int entry;
-  PatternRows rows;
-  std::array<Draw, kMaxDraws> draws{};
-  int drawCount = 0;
-  std::array<Cells<std::uint8_t>, kOrientations> oriented{};
-  int symmetry = 0;  // symmetryClass of the pattern, the same in every orientation
-
-  constexpr Alternative(int entryNo, const char (&p1)[4], const char (&p2)[4],
-                        const char (&p3)[4], std::initializer_list<Draw> when = {})
-      : entry(entryNo),
-        rows{{{p1[0], p1[1], p1[2]}, {p2[0], p2[1], p2[2]}, {p3[0], p3[1], p3[2]}}} {
-    for (Draw d : when) draws[drawCount++] = d;
-    for (int o = 1; o <= kOrientations; ++o) oriented[o - 1] = orientedTemplate<std::uint8_t>(rows, o);
-    symmetry = symmetryClass(oriented[0]);
-  }
-};
 
 inline constexpr int kBookBound = 40;  // the walk never goes past this entry
 
@@ -69,6 +25,7 @@ class Book {
       first_[e + 1] = static_cast<std::uint16_t>(i + 1);
       entries_ = e;
     }
+    for (int e = 1; e <= entries_; ++e) start_[e] = choices_.add(all_, first_[e], first_[e + 1]);
   }
 
   constexpr int entries() const { return entries_; }
@@ -78,10 +35,19 @@ class Book {
   }
   constexpr std::span<const Alternative> alternatives() const { return all_; }
 
+  // The alternative of entry n that its draws select, as chooseAlternative
+  // selects it from entry(n).
+  template <class DrawFn>
+  const Alternative& choose(int n, DrawFn&& draw) const {
+    return all_[static_cast<std::size_t>(choices_.choose(start_[n], draw))];
+  }
+
  private:
   std::span<const Alternative> all_;
   std::array<std::uint16_t, kBookBound + 2> first_{};
   int entries_ = 0;
+  ChoiceTree choices_;
+  std::array<ChoiceTree::Place, kBookBound + 2> start_{};
 };
 
 // The alternative of `entry` that its draws select. Each draw is made only
