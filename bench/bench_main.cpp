@@ -5,10 +5,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "startup_bench.h"
@@ -60,10 +62,16 @@ int main(int argc, char** argv) {
   // The start-up pairs run first, while this process is small: a child
   // started with posix_spawn shares this process's memory until it runs its
   // program, and its peak resident set counts that memory too.
-  const StartupPair offscreen = measureStartup(VELMARO_GAME, VELMARO_PLAIN_WINDOW, "offscreen", "", kStartupPairs);
+  // A run with --benchmark_filter measures only the benchmarks it names.
+  const bool filtered = std::any_of(argv + 1, argv + argc, [](const char* a) {
+    return std::string_view(a).starts_with("--benchmark_filter");
+  });
   const std::string xDisplay = qEnvironmentVariable("VELMARO_BENCH_DISPLAY").toStdString();
-  const StartupPair underX = xDisplay.empty() ? StartupPair{}
-                                              : measureStartup(VELMARO_GAME, VELMARO_PLAIN_WINDOW, "xcb", xDisplay, kStartupPairs);
+  StartupPair offscreen, underX;
+  if (!filtered) {
+    offscreen = measureStartup(VELMARO_GAME, VELMARO_PLAIN_WINDOW, "offscreen", "", kStartupPairs);
+    if (!xDisplay.empty()) underX = measureStartup(VELMARO_GAME, VELMARO_PLAIN_WINDOW, "xcb", xDisplay, kStartupPairs);
+  }
 
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
@@ -109,9 +117,14 @@ int main(int argc, char** argv) {
     std::printf("start-up %s peak RSS %.0f kB; plain Qt window %.0f kB, %+.0f kB (goal +1024 kB: %s)\n", where,
                 s.game.peakKb, s.plain.peakKb, extraKb, verdict(small));
   };
-  startup("offscreen", offscreen);
-  if (!xDisplay.empty()) startup("under Xvfb", underX);
-  else std::printf("start-up under Xvfb: no X server given (VELMARO_BENCH_DISPLAY), not measured\n");
+  if (filtered) {
+    std::printf("start-up: not measured in a filtered run\n");
+    startFast = startSmall = false;
+  } else {
+    startup("offscreen", offscreen);
+    if (!xDisplay.empty()) startup("under Xvfb", underX);
+    else std::printf("start-up under Xvfb: no X server given (VELMARO_BENCH_DISPLAY), not measured\n");
+  }
   const double click = ns("clickToFrame/manual_time");
   const bool clickFast = click > 0 && click < 1e6;
   std::printf("click to repainted frame %.1f us (goal < 1000 us: %s)\n", click / 1e3, verdict(clickFast));
