@@ -59,7 +59,9 @@ TEST(ChoiceTree, MakesTheDrawsAndChoosesAsTheScanOfTheAlternatives) {
         const Choice scan = chooseWith(draws, [&](auto draw) -> const Alternative& {
           return chooseAlternative(entry, draw);
         });
-        const Choice tree = chooseWith(draws, [&](auto draw) -> const Alternative& { return book->choose(e, draw); });
+        const Choice tree = chooseWith(draws, [&](auto draw) -> const Alternative& {
+          return book->alternatives()[static_cast<std::size_t>(book->choose(e, draw))];
+        });
         ASSERT_EQ(tree.alt, scan.alt) << "entry " << e;
         ASSERT_EQ(tree.drawn, scan.drawn) << "entry " << e;
         std::size_t i = 0;

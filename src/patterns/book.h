@@ -26,6 +26,8 @@ class Book {
       entries_ = e;
     }
     for (int e = 1; e <= entries_; ++e) start_[e] = choices_.add(all_, first_[e], first_[e + 1]);
+    if (N > kMaxAlternatives) throw "Book::kMaxAlternatives is too small for this book";
+    for (std::size_t i = 0; i < N; ++i) symmetry_[i] = static_cast<std::int16_t>(alternatives[i].symmetry);
   }
 
   constexpr int entries() const { return entries_; }
@@ -35,12 +37,16 @@ class Book {
   }
   constexpr std::span<const Alternative> alternatives() const { return all_; }
 
-  // The alternative of entry n that its draws select, as chooseAlternative
-  // selects it from entry(n).
+  // The index in alternatives() of the alternative of entry n that its
+  // draws select, as chooseAlternative selects it from entry(n).
   template <class DrawFn>
-  const Alternative& choose(int n, DrawFn&& draw) const {
-    return all_[static_cast<std::size_t>(choices_.choose(start_[n], draw))];
+  int choose(int n, DrawFn&& draw) const {
+    return choices_.choose(start_[n], draw);
   }
+  // The symmetry class of alternative i, kept beside the others so that a
+  // walk reads the alternatives themselves only where the board's class is
+  // theirs.
+  int symmetryOf(int i) const { return symmetry_[static_cast<std::size_t>(i)]; }
 
  private:
   std::span<const Alternative> all_;
@@ -48,6 +54,8 @@ class Book {
   int entries_ = 0;
   ChoiceTree choices_;
   std::array<ChoiceTree::Place, kBookBound + 2> start_{};
+  static constexpr std::size_t kMaxAlternatives = 96;
+  std::array<std::int16_t, kMaxAlternatives> symmetry_{};
 };
 
 // The alternative of `entry` that its draws select. Each draw is made only

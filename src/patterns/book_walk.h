@@ -27,28 +27,44 @@ constexpr BoardKey boardKey(const Cells<Cell>& onBoard) {
   return {symmetryClass(onBoard), packedCells(onBoard)};
 }
 
+// Puts orientation o of the template of `alt` on the form's template.
+template <class Cell>
+void layTemplate(const Alternative& alt, int o, Cells<Cell>& withTempl) {
+  const Cells<std::uint8_t>& oriented = alt.oriented[static_cast<std::size_t>(o)];
+  if constexpr (std::is_same_v<Cell, std::uint8_t>) {
+    withTempl = oriented;
+  } else {
+    for (int k = 1; k <= 9; ++k) withTempl[k] = oriented[k];
+  }
+}
+
 // Lays the template of `alt` in the eight orientations until `matcher` fits
-// it. On a packed board the orientations that cannot fit are passed over:
-// the first that fits is laid, or, when none does, the last, as a walk
-// through all eight would leave the template and `nomatch`.
+// it. On a packed board the walk knows which orientation fits: it lays the
+// first that does, or, when none does, the last, and leaves `nomatch` as the
+// matcher would after all eight.
 template <class Form, class Cell>
 bool layOrientations(Form& form, const Alternative& alt, BoardKey board, Cells<Cell>& withTempl,
                      void (Form::*matcher)()) {
-  int first = 0;
-  if (board.packed != kNotPacked)
-    while (first < kOrientations - 1 && alt.fits[first] != board.packed) ++first;
-  for (int o = first; o < kOrientations; ++o) {
-    const Cells<std::uint8_t>& oriented = alt.oriented[o];
-    if constexpr (std::is_same_v<Cell, std::uint8_t>) {
-      withTempl = oriented;
-    } else {
-      for (int k = 1; k <= 9; ++k) withTempl[k] = oriented[k];
+  int o = 0;
+  if (board.packed == kNotPacked) {
+    for (; o < kOrientations; ++o) {
+      layTemplate(alt, o, withTempl);
+      form.nomatch = 0;
+      (form.*matcher)();
+      if (form.nomatch == 0) return true;
     }
-    form.nomatch = 0;
-    (form.*matcher)();
-    if (form.nomatch == 0) return true;
+    return false;
   }
-  return false;
+  while (o < kOrientations && alt.fits[static_cast<std::size_t>(o)] != board.packed) ++o;
+  if (o == kOrientations) {
+    layTemplate(alt, kOrientations - 1, withTempl);
+    form.nomatch = 1;
+    return false;
+  }
+  layTemplate(alt, o, withTempl);
+  form.nomatch = 0;
+  (form.*matcher)();
+  return form.nomatch == 0;
 }
 
 // Sets the pattern rows of `alt` and lays its template (layOrientations). A
@@ -78,20 +94,35 @@ bool playEntry(Form& form, Chance& chance, std::span<const Alternative> entry, B
 // Walks `book` from entry 1 to its end marker (or the bound of 40), playing
 // each entry on `onBoard`; with `reseedEveryEntry` chance starts afresh
 // before every entry, the end marker included. True when an entry placed a
-// mark; the board stays as it is until one does.
+// mark; the board stays as it is until one does. Only the matchers read the
+// template and `nomatch` and nothing reads the pattern rows during the walk,
+// so an entry that fits in no orientation leaves them, and the rows are set
+// once, to those of the entry the walk ends on.
 template <class Form, class Chance, class Cell>
 bool walkBook(Form& form, Chance& chance, const Book& book, const Cells<Cell>& onBoard, Cells<Cell>& withTempl,
               void (Form::*matcher)(), bool reseedEveryEntry) {
-  form.pattno = 0;
   const BoardKey board = boardKey(onBoard);
+  int played = -1;  // the alternative played last
+  bool fitted = false;
+  form.pattno = 0;
   while (form.pattno < kBookBound) {
     ++form.pattno;
     if (reseedEveryEntry) chance.randomize();
-    if (form.pattno == book.endMarker()) return false;
-    const Alternative& alt = book.choose(form.pattno, [&chance] { return chance.random(); });
-    if (layAlternative(form, alt, board, withTempl, matcher)) return true;
+    if (form.pattno == book.endMarker()) break;
+    played = book.choose(form.pattno, [&chance] { return chance.random(); });
+    if (book.symmetryOf(played) == board.symmetry &&
+        layOrientations(form, book.alternatives()[static_cast<std::size_t>(played)], board, withTempl, matcher)) {
+      fitted = true;
+      break;
+    }
   }
-  return false;
+  if (played < 0) return false;
+  const PatternRows& rows = book.alternatives()[static_cast<std::size_t>(played)].rows;
+  form.patt1 = rows[0];
+  form.patt2 = rows[1];
+  form.patt3 = rows[2];
+  if (!fitted) form.nomatch = 1;
+  return fitted;
 }
 
 }  // namespace velmaro

@@ -30,8 +30,9 @@ class ChoiceTree {
   // The index in the book of the alternative the draws choose from `start`.
   template <class DrawFn>
   int choose(Place start, DrawFn&& draw) const {
-    std::array<double, kMaxDraws> drawn{};
     Place at = start;
+    if (at < 0) return ~at;  // a fixed entry
+    std::array<double, kMaxDraws> drawn{};
     while (at >= 0) {
       const Step& s = steps_[static_cast<std::size_t>(at)];
       if (s.fresh) drawn[s.draw] = draw();
