@@ -1,5 +1,5 @@
 #include <QApplication>
-#include <QImageReader>
+#include <QImage>
 #include <QIcon>
 #include <QPixmap>
 #include <cstdio>
@@ -9,17 +9,17 @@
 #include "gui/startup_probe.h"
 #include "kit/layout.h"
 #include "kit/seeded_random.h"
+#include "window_icon.h"
 
 namespace {
 
-// The window's icon: one of the sizes rendered into the resources at build
-// time (packaging/icon), read by Qt's own PNG reader. A reader that may guess
-// the format loads every image-format plug-in first; the desktop's menu and
-// dock take the icon from the icon theme, in all sizes.
+// The window's icon, from the pixels compiled into the game (packaging/icon):
+// reading an image file would first look through Qt's image-format plug-ins.
+// The desktop's menu and dock take the icon from the icon theme, in all sizes.
 QIcon gameIcon() {
-  QImageReader png(":/icon/velmaro-64.png", "PNG");
-  png.setAutoDetectImageFormat(false);
-  return QIcon(QPixmap::fromImage(png.read()));
+  return QIcon(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(velmaro::kWindowIconPixels),
+                                         velmaro::kWindowIconSide, velmaro::kWindowIconSide,
+                                         QImage::Format_ARGB32_Premultiplied)));
 }
 
 }  // namespace
