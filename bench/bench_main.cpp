@@ -119,7 +119,6 @@ int main(int argc, char** argv) {
   };
   if (filtered) {
     std::printf("start-up: not measured in a filtered run\n");
-    startFast = startSmall = false;
   } else {
     startup("offscreen", offscreen);
     if (!xDisplay.empty()) startup("under Xvfb", underX);
@@ -129,7 +128,8 @@ int main(int argc, char** argv) {
   const bool clickFast = click > 0 && click < 1e6;
   std::printf("click to repainted frame %.1f us (goal < 1000 us: %s)\n", click / 1e3, verdict(clickFast));
   std::printf("summary: turn under 500 ns %s, 100x negamax %s, start-up 1.05x %s, start-up memory +1 MiB %s, click under 1 ms %s\n",
-              verdict(turnsFast), verdict(turnsFaster), verdict(startFast), verdict(startSmall), verdict(clickFast));
+              verdict(turnsFast), verdict(turnsFaster), filtered ? "not measured" : verdict(startFast),
+              filtered ? "not measured" : verdict(startSmall), verdict(clickFast));
   benchmark::Shutdown();
   return 0;
 }
