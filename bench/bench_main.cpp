@@ -20,7 +20,7 @@ namespace {
 using velmaro::bench::measureStartup;
 using velmaro::bench::StartupPair;
 
-constexpr int kStartupPairs = 40;
+constexpr int kStartupPairs = 60;
 
 class Collector final : public benchmark::ConsoleReporter {
  public:
@@ -62,9 +62,11 @@ int main(int argc, char** argv) {
   // The start-up pairs run first, while this process is small: a child
   // started with posix_spawn shares this process's memory until it runs its
   // program, and its peak resident set counts that memory too.
-  // A run with --benchmark_filter measures only the benchmarks it names.
+  // A run with --benchmark_filter measures only the benchmarks it names, and
+  // the start-up where the filter names it.
   const bool filtered = std::any_of(argv + 1, argv + argc, [](const char* a) {
-    return std::string_view(a).starts_with("--benchmark_filter");
+    const std::string_view arg(a);
+    return arg.starts_with("--benchmark_filter") && arg.find("startup") == std::string_view::npos;
   });
   const std::string xDisplay = qEnvironmentVariable("VELMARO_BENCH_DISPLAY").toStdString();
   StartupPair offscreen, underX;
@@ -85,12 +87,13 @@ int main(int argc, char** argv) {
   auto& f = collector.figures;
   auto ns = [&](const std::string& name) { return f[name].nanoseconds; };
   auto verdict = [](bool ok) { return ok ? "met" : "missed"; };
-  bool turnsFast = true, turnsFaster = true;
+  bool turnsFast = true, turnsFaster = true, turnsMeasured = false;
   for (const char* variant : {"classic", "giveaway", "crosses"}) {
     const std::string v = variant;
     const double turn = ns("computerTurn/" + v), negamax = ns("negamaxTurn/" + v);
     const double typical = ns("computerTurnTypical/" + v), typicalNegamax = ns("negamaxTypical/" + v);
     const bool fast = turn > 0 && turn < 500, faster = negamax / turn >= 100;
+    turnsMeasured = turnsMeasured || turn > 0;
     turnsFast = turnsFast && fast;
     turnsFaster = turnsFaster && faster;
     std::printf("computer's turn, %-8s slowest position %6.1f ns (goal < 500 ns: %s); negamax there %9.1f ns, %.1fx (goal 100x: %s)\n",
@@ -105,14 +108,14 @@ int main(int argc, char** argv) {
       startFast = startSmall = false;
       return;
     }
-    const double firstFrame = s.game.firstFrameMs / s.plain.firstFrameMs, whole = s.game.wholeMs / s.plain.wholeMs;
+    const double firstFrame = s.firstFrameRatio, whole = s.wholeRatio;
     const double extraKb = s.game.peakKb - s.plain.peakKb;
     const bool fast = firstFrame <= 1.05 && whole <= 1.05, small = extraKb <= 1024;
     startFast = startFast && fast;
     startSmall = startSmall && small;
-    std::printf("start-up %s to first frame %.2f ms; plain Qt window %.2f ms, %.3fx (goal 1.05x: %s)\n", where,
+    std::printf("start-up %s to first frame %.2f ms; plain Qt window %.2f ms; pair by pair %.3fx (goal 1.05x: %s)\n", where,
                 s.game.firstFrameMs, s.plain.firstFrameMs, firstFrame, verdict(firstFrame <= 1.05));
-    std::printf("start-up %s whole process %.2f ms; plain Qt window %.2f ms, %.3fx (goal 1.05x: %s)\n", where,
+    std::printf("start-up %s whole process %.2f ms; plain Qt window %.2f ms; pair by pair %.3fx (goal 1.05x: %s)\n", where,
                 s.game.wholeMs, s.plain.wholeMs, whole, verdict(whole <= 1.05));
     std::printf("start-up %s peak RSS %.0f kB; plain Qt window %.0f kB, %+.0f kB (goal +1024 kB: %s)\n", where,
                 s.game.peakKb, s.plain.peakKb, extraKb, verdict(small));
@@ -126,10 +129,12 @@ int main(int argc, char** argv) {
   }
   const double click = ns("clickToFrame/manual_time");
   const bool clickFast = click > 0 && click < 1e6;
+  const char* clickVerdict = click > 0 ? verdict(clickFast) : "not measured";
   std::printf("click to repainted frame %.1f us (goal < 1000 us: %s)\n", click / 1e3, verdict(clickFast));
   std::printf("summary: turn under 500 ns %s, 100x negamax %s, start-up 1.05x %s, start-up memory +1 MiB %s, click under 1 ms %s\n",
-              verdict(turnsFast), verdict(turnsFaster), filtered ? "not measured" : verdict(startFast),
-              filtered ? "not measured" : verdict(startSmall), verdict(clickFast));
+              turnsMeasured ? verdict(turnsFast) : "not measured", turnsMeasured ? verdict(turnsFaster) : "not measured",
+              filtered ? "not measured" : verdict(startFast),
+              filtered ? "not measured" : verdict(startSmall), clickVerdict);
   benchmark::Shutdown();
   return 0;
 }

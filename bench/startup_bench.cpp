@@ -103,15 +103,20 @@ StartupPair measureStartup(const std::string& game, const std::string& plain, co
   // One run of each first, unmeasured, so that both start from a warm cache.
   if (runOnce(game, env).peakKb < 0 || runOnce(plain, env).peakKb < 0) return {};
   Runs gameRuns, plainRuns;
+  std::vector<double> firstFrameRatios, wholeRatios;
   for (int i = 0; i < pairs; ++i) {
     const bool gameFirst = i % 2 == 0;
     const Run a = runOnce(gameFirst ? game : plain, env);
     const Run b = runOnce(gameFirst ? plain : game, env);
     if (a.peakKb < 0 || b.peakKb < 0) return {};
-    gameRuns.add(gameFirst ? a : b);
-    plainRuns.add(gameFirst ? b : a);
+    const Run& game = gameFirst ? a : b;
+    const Run& plain = gameFirst ? b : a;
+    gameRuns.add(game);
+    plainRuns.add(plain);
+    firstFrameRatios.push_back(game.firstFrameMs / plain.firstFrameMs);
+    wholeRatios.push_back(game.wholeMs / plain.wholeMs);
   }
-  return {gameRuns.medians(), plainRuns.medians(), true};
+  return {gameRuns.medians(), plainRuns.medians(), median(firstFrameRatios), median(wholeRatios), true};
 }
 
 }  // namespace velmaro::bench

@@ -16,6 +16,10 @@ struct Startup {
 
 struct StartupPair {
   Startup game, plain;
+  // The medians of each pair's ratio, game to plain: a pair runs within
+  // milliseconds, so the load of the machine weighs on both alike.
+  double firstFrameRatio = 0;
+  double wholeRatio = 0;
   bool measured = false;  // false when a run failed
 };
 
