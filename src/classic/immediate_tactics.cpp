@@ -2,25 +2,27 @@
 // last empty cell, and otherwise the pattern books.
 
 #include "app/main_window.h"
+#include "board/line_counts.h"
 
 namespace velmaro {
+namespace {
+
+// A cell that holds no mark counts as empty.
+constexpr int digitOf(std::uint8_t value) { return value == kCross || value == kNought ? int{value} : int{kEmpty}; }
+
+}  // namespace
 
 void TForm1::krescomp() {
   int block = 0;  // the empty cell of the last line of two crosses found
   for (const Line& line : kLines) {
-    int crosses = 0, noughts = 0, empties = 0, lastEmpty = 0;
-    for (int k : line) {
-      if (board[k] == kCross) ++crosses;
-      else if (board[k] == kNought) ++noughts;
-      else { ++empties; lastEmpty = k; }
-    }
-    if (crosses == 3) {
+    const LineCount c = countLine(board, line, digitOf);
+    if (c.crosses == 3) {
       result = kPlayerLine;
       return;
     }
-    if (crosses == 2 && empties == 1) block = lastEmpty;
-    if (noughts == 2 && empties == 1) {
-      board[lastEmpty] = kNought;
+    if (c.crosses == 2 && c.empties == 1) block = line[static_cast<std::size_t>(c.lastEmpty)];
+    if (c.noughts == 2 && c.empties == 1) {
+      board[line[static_cast<std::size_t>(c.lastEmpty)]] = kNought;
       krespain();
       result = kComputerLine;
       return;

@@ -9,9 +9,18 @@
 // the first '7', else the first '6', else the first '8', else to a random
 // cell.
 
+#include <cstdint>
+
 #include "app/main_window.h"
+#include "board/line_counts.h"
 
 namespace velmaro {
+namespace {
+
+// A value that is no mark and not empty counts as nothing.
+constexpr int digitOf(std::int32_t value) { return value >= kEmpty && value <= kNought ? value : kOtherDigit; }
+
+}  // namespace
 
 void TForm1::null() {
   PatternRow* const columns[3] = {&patt1, &patt2, &patt3};
@@ -19,28 +28,20 @@ void TForm1::null() {
 
   for (int k = 1; k <= 9; ++k) mark(k) = '0';
   for (const Line& line : kLines) {
-    int crosses = 0, noughts = 0, empties = 0, higherEmpty = 0;
-    for (int k : line) {
-      if (pboard[k] == kCross) ++crosses;
-      else if (pboard[k] == kNought) ++noughts;
-      else if (pboard[k] == kEmpty) {
-        ++empties;
-        if (k > higherEmpty) higherEmpty = k;
-      }
-    }
-    if (crosses == 3) {
+    const LineCount c = countLine(pboard, line, digitOf);
+    if (c.crosses == 3) {
       result = kPlayerLine;  // the player completed a line: no move
       return;
     }
-    if (empties == 0) continue;
-    char& m = mark(higherEmpty);
-    if (crosses == 1 && empties == 2) {
+    if (c.empties == 0) continue;
+    char& m = mark(line[static_cast<std::size_t>(c.lastEmpty)]);
+    if (c.crosses == 1 && c.empties == 2) {
       if (m == '0') m = '6';
-    } else if (crosses == 1 && noughts == 1 && empties == 1) {
+    } else if (c.crosses == 1 && c.noughts == 1 && c.empties == 1) {
       if (m != '9' && m != '8') m = '7';
-    } else if (crosses == 2 && empties == 1) {
+    } else if (c.crosses == 2 && c.empties == 1) {
       if (m != '9') m = '8';
-    } else if (noughts == 2 && empties == 1) {
+    } else if (c.noughts == 2 && c.empties == 1) {
       m = '9';
     }
   }
