@@ -104,12 +104,13 @@ bool walkBook(Form& form, Chance& chance, const Book& book, const Cells<Cell>& o
   const BoardKey board = boardKey(onBoard);
   int played = -1;  // the alternative played last
   bool fitted = false;
+  const int endMarker = book.endMarker();
   form.pattno = 0;
-  while (form.pattno < kBookBound) {
-    ++form.pattno;
+  for (int n = 1; n <= kBookBound; ++n) {
+    form.pattno = static_cast<std::uint8_t>(n);
     if (reseedEveryEntry) chance.randomize();
-    if (form.pattno == book.endMarker()) break;
-    played = book.choose(form.pattno, [&chance] { return chance.random(); });
+    if (n == endMarker) break;
+    played = book.choose(n, [&chance] { return chance.random(); });
     if (book.symmetryOf(played) == board.symmetry &&
         layOrientations(form, book.alternatives()[static_cast<std::size_t>(played)], board, withTempl, matcher)) {
       fitted = true;
