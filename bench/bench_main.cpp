@@ -26,7 +26,6 @@ class Collector final : public benchmark::ConsoleReporter {
  public:
   struct Figure {
     double nanoseconds = 0;  // per iteration
-    double peakKb = 0;
   };
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
@@ -35,11 +34,8 @@ class Collector final : public benchmark::ConsoleReporter {
       // Repeated benchmarks are known by their name without the options, and
       // by their median.
       std::string name = run.benchmark_name();
-      if (run.run_type == Run::RT_Aggregate) name = name.substr(0, name.find("/min_time"));
-      Figure& f = figures[name];
-      f.nanoseconds = run.GetAdjustedRealTime() * multiplier(run.time_unit);
-      const auto peak = run.counters.find("peak_rss_kB");
-      if (peak != run.counters.end()) f.peakKb = peak->second;
+      if (run.run_type == Run::RT_Aggregate) name = run.run_name.function_name;
+      figures[name].nanoseconds = run.GetAdjustedRealTime() * multiplier(run.time_unit);
     }
     ConsoleReporter::ReportRuns(runs);
   }

@@ -52,12 +52,14 @@ void negamaxTypical(benchmark::State& state, int mode) {
   for (auto _ : state) benchmark::DoNotOptimize(negamaxMove(all[i++ % all.size()].cells, markOf(mode), rulesOf(mode)));
 }
 
-BENCHMARK_CAPTURE(computerTurn, classic, 1);
-BENCHMARK_CAPTURE(negamaxTurn, classic, 1);
-BENCHMARK_CAPTURE(computerTurn, giveaway, 2);
-BENCHMARK_CAPTURE(negamaxTurn, giveaway, 2);
-BENCHMARK_CAPTURE(computerTurn, crosses, 3);
-BENCHMARK_CAPTURE(negamaxTurn, crosses, 3);
+// The median of seven repetitions, so that a burst of load on the machine
+// does not make the figure.
+BENCHMARK_CAPTURE(computerTurn, classic, 1)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(negamaxTurn, classic, 1)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(computerTurn, giveaway, 2)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(negamaxTurn, giveaway, 2)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(computerTurn, crosses, 3)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(negamaxTurn, crosses, 3)->Repetitions(7)->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(computerTurnTypical, classic, 1);
 BENCHMARK_CAPTURE(negamaxTypical, classic, 1);
 BENCHMARK_CAPTURE(computerTurnTypical, giveaway, 2);

@@ -1,7 +1,10 @@
 #include "turn_positions.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <map>
+#include <utility>
 
 namespace velmaro::bench {
 namespace {
@@ -52,22 +55,35 @@ void Game::turn(int mode, const Position& p) {
 const Position& slowestPosition(int mode) {
   static std::map<int, Position> cache;
   if (auto it = cache.find(mode); it != cache.end()) return it->second;
+  using Clock = std::chrono::steady_clock;
   Game game;
-  Position slowest{};
-  auto longest = std::chrono::steady_clock::duration::zero();
-  for (const Position& p : everyPosition(mode)) {
-    auto fastest = std::chrono::steady_clock::duration::max();
-    for (int run = 0; run < 15; ++run) {
-      const auto start = std::chrono::steady_clock::now();
+  // Each position's fastest of `runs` runs of eight turns.
+  auto fastest = [&](const Position& p, int runs) {
+    auto best = Clock::duration::max();
+    for (int run = 0; run < runs; ++run) {
+      const auto start = Clock::now();
       for (int i = 0; i < 8; ++i) game.turn(mode, p);
-      fastest = std::min(fastest, std::chrono::steady_clock::now() - start);
+      best = std::min(best, Clock::now() - start);
     }
-    if (fastest > longest) {
-      longest = fastest;
-      slowest = p;
+    return best;
+  };
+  // A quick look at every position, then a longer one at the slowest few,
+  // so that a moment's load on the machine does not choose the position.
+  std::vector<std::pair<Clock::duration, const Position*>> times;
+  for (const Position& p : everyPosition(mode)) times.emplace_back(fastest(p, 15), &p);
+  const std::size_t few = std::min<std::size_t>(16, times.size());
+  std::partial_sort(times.begin(), times.begin() + static_cast<std::ptrdiff_t>(few), times.end(),
+                    [](const auto& a, const auto& b) { return a.first > b.first; });
+  const Position* slowest = times.front().second;
+  auto longest = Clock::duration::zero();
+  for (std::size_t i = 0; i < few; ++i) {
+    const auto t = fastest(*times[i].second, 400);
+    if (t > longest) {
+      longest = t;
+      slowest = times[i].second;
     }
   }
-  return cache[mode] = slowest;
+  return cache[mode] = *slowest;
 }
 
 }  // namespace velmaro::bench

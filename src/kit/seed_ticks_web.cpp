@@ -1,6 +1,9 @@
-// The browser: its clocks are coarsened on purpose, so the stream starts from
+// The browser: its clocks are coarsened on purpose, so the streams start from
 // the system's secure random numbers instead (crypto.getRandomValues, which
-// Emscripten's getentropy calls).
+// Emscripten's getentropy calls). Asking for them costs tens of microseconds
+// under node, and the giveaway book re-seeds before every entry, so they are
+// asked for once; every later seed steps on from there by the golden-ratio
+// gamma, a different number each time.
 
 #include <unistd.h>
 
@@ -9,9 +12,12 @@
 namespace velmaro {
 
 std::uint64_t seedTicks() {
-  std::uint64_t seed = 0;
-  getentropy(&seed, sizeof seed);
-  return seed;
+  static std::uint64_t seed = [] {
+    std::uint64_t first = 0;
+    getentropy(&first, sizeof first);
+    return first;
+  }();
+  return seed += 0x9E3779B97F4A7C15ull;
 }
 
 }  // namespace velmaro
