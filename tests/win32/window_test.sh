@@ -287,6 +287,8 @@ case $case in
   keys)
     start_game "$run"
     find_client
+    # Keys go to the window once it has the focus: the first button's.
+    wait_until 10 focus_is "${tab_order[0]}" || fail "the game started with the focus on $(probe focus)"
     # Tab walks the buttons in the layout's order and wraps round; Shift+Tab goes back.
     for b in "${tab_order[@]:1}" "${tab_order[0]}"; do
       key Tab
@@ -315,8 +317,11 @@ case $case in
     for ((i = 0; i < ${#tab_order[@]}; i++)); do
       start_game "$run"
       find_client
-      for ((t = 0; t < i; t++)); do key Tab; done
-      wait_until 10 focus_is "${tab_order[i]}" || fail "no focus on ${tab_order[i]}"
+      wait_until 10 focus_is "${tab_order[0]}" || fail "the game started with the focus on $(probe focus)"
+      for ((t = 1; t <= i; t++)); do
+        key Tab
+        wait_until 10 focus_is "${tab_order[t]}" || fail "no focus on ${tab_order[t]} but on $(probe focus)"
+      done
       key Escape
       status=$(game_status 20)
       [ "$status" = 0 ] || fail "Esc from ${tab_order[i]}: status $status"
