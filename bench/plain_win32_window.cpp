@@ -118,5 +118,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
+  DestroyWindow(window);  // as the game does on its way out
   return static_cast<int>(message.wParam);
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Windows game's start-up under Wine against the same window in plain
 # Win32 (plain-win32-window.exe), both quitting after their first frame, in
-# alternate runs, pair by pair: to first frame (as "first frame" arrives on
-# stdout) and the whole process (exec to exit), then the peak memory of each.
+# alternate runs, pair by pair (each ratio the median of the pairs' ratios):
+# to first frame (as "first frame" arrives on stdout) and the whole process
+# (exec to exit), then the peak memory of each.
 # One Xvfb screen with openbox (without a window manager, Wine waits two
 # seconds for a destroyed window to be withdrawn) and one Wine prefix serve
 # every run, and the prefix's wineserver runs throughout, so that neither the
@@ -14,7 +15,7 @@ if [ "${1:-}" != --in-session ]; then
 fi
 shift
 build="$(cd "$1" && pwd)"
-pairs="${2:-20}"
+pairs="${2:-40}"
 game="$build/velmaro.exe"
 plain="$build/bench/plain-win32-window.exe"
 for program in "$game" "$plain"; do
@@ -69,8 +70,15 @@ peak() {
 # A first run of each, unmeasured: Wine's files in the page cache.
 run "$game" >/dev/null
 run "$plain" >/dev/null
-for _ in $(seq "$pairs"); do
-  echo "$(run "$game") $(run "$plain")"
+# Each pair "game plain", the two taking turns at going first.
+for pair in $(seq "$pairs"); do
+  if [ $((pair % 2)) = 1 ]; then
+    first=$(run "$game")
+    echo "$first $(run "$plain")"
+  else
+    first=$(run "$plain")
+    echo "$(run "$game") $first"
+  fi
 done >"$scratch/pairs"
 game_peak=$(peak 5 "$game")
 plain_peak=$(peak 5 "$plain")
@@ -86,8 +94,8 @@ awk -v pairs="$pairs" -v gpeak="$game_peak" -v ppeak="$plain_peak" '
     f = median(rf, n); w = median(rw, n)
     printf "start-up under Wine to first frame %.1f ms; plain Win32 window %.1f ms; pair by pair %.3fx (goal 1.05x: %s)\n",
       median(gf, n) / 1000, median(pf, n) / 1000, f, f <= 1.05 ? "met" : "not met"
-    printf "start-up under Wine, whole process %.1f ms; plain Win32 window %.1f ms; pair by pair %.3fx (goal 1.05x: %s)\n",
+    printf "start-up under Wine whole process %.1f ms; plain Win32 window %.1f ms; pair by pair %.3fx (goal 1.05x: %s)\n",
       median(gw, n) / 1000, median(pw, n) / 1000, w, w <= 1.05 ? "met" : "not met"
-    printf "peak memory under Wine %.1f MiB; plain Win32 window %.1f MiB; %+.1f MiB (goal +1 MiB: %s)\n",
-      gpeak / 1024, ppeak / 1024, (gpeak - ppeak) / 1024, gpeak - ppeak <= 1024 ? "met" : "not met"
+    printf "start-up under Wine peak RSS %d kB; plain Win32 window %d kB, %+d kB (goal +1024 kB: %s)\n",
+      gpeak, ppeak, gpeak - ppeak, gpeak - ppeak <= 1024 ? "met" : "not met"
   }' "$scratch/pairs"
