@@ -8,6 +8,7 @@
 #include "kit/button_handlers.h"
 #include "kit/text_colour.h"
 #include "win32/resources.h"
+#include "win32/startup_probe.h"
 #include "win32/wide_text.h"
 #include "win32/window_names.h"
 
@@ -39,7 +40,10 @@ HFONT createFont(layout::Font font, std::wstring_view text) {
 }  // namespace
 
 GameWindow::GameWindow(HINSTANCE instance, RandomSource& chance)
-    : DibSection(Canvas::kWidth, Canvas::kHeight), CanvasWindow(DibSection::pixels()), form_(*this, chance) {
+    : DibSection(Canvas::kWidth, Canvas::kHeight),
+      CanvasWindow(DibSection::pixels()),
+      form_(*this, chance),
+      probe_(exitAfterFirstPaintRequested()) {
   background_ = CreateSolidBrush(colourRef(layout::kBackground));
   chooseTextColour();
 
@@ -184,6 +188,11 @@ void GameWindow::paint() {
   repaintCanvas(form_);
   DibSection::show(dc, ps.rcPaint);
   EndPaint(window_, &ps);
+  if (probe_ && !painted_) {  // the quit comes once this paint is out
+    painted_ = true;
+    writeOutputLine("first frame");
+    PostQuitMessage(errorShown_ ? 1 : 0);
+  }
 }
 
 void GameWindow::showDrawn(const layout::Rect& part) {
@@ -265,6 +274,11 @@ void GameWindow::enableButton3(bool enabled) {
 // While the window is not shown yet (a picture that cannot be read at
 // start-up), the box stands on its own, with its own task-bar button.
 void GameWindow::showError(std::string_view message) {
+  if (probe_) {
+    errorShown_ = true;
+    writeErrorLine(message);
+    return;
+  }
   showErrorBox(IsWindowVisible(window_) ? window_ : nullptr, message);
 }
 

@@ -53,6 +53,10 @@ class GameWindow final : private DibSection, public CanvasWindow {
   HBRUSH background_ = nullptr;
   COLORREF text_ = 0;
   HWND lastFocus_ = nullptr;  // the control that gets the focus back when the window is activated
+  // Without a person at the screen: errors go to stderr and the first paint ends the program.
+  bool probe_ = false;
+  bool errorShown_ = false;
+  bool painted_ = false;
 };
 
 // The standard error message box.
