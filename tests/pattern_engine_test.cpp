@@ -154,8 +154,27 @@ TEST_F(Matcher, TheWalkPassesOverOnlyPatternsThatFitNowhere) {
   }
 }
 
-// On a packed board the walk lays only the orientation that fits, or the
-// last: the game's state must end as when it lays all eight.
+// Laying the pattern as the matcher sees it: its rows, then every
+// orientation in turn until one fits.
+bool layAllEight(TForm1& form, const Alternative& alt) {
+  form.patt1 = alt.rows[0];
+  form.patt2 = alt.rows[1];
+  form.patt3 = alt.rows[2];
+  if (symmetryClass(form.board) != alt.symmetry) {
+    form.nomatch = 1;
+    return false;
+  }
+  for (int o = 0; o < kOrientations; ++o) {
+    layTemplate(alt, o, form.templ);
+    form.nomatch = 0;
+    form.krestik();
+    if (form.nomatch == 0) return true;
+  }
+  return false;
+}
+
+// The walk lays only the orientation that fits, or the last: the game's
+// state must end as when it lays all eight.
 TEST_F(Matcher, LayingOnlyTheFittingOrientationLeavesTheSameState) {
   for (int code = 0; code < 19683; ++code) {
     ByteBoard b;
@@ -166,7 +185,7 @@ TEST_F(Matcher, LayingOnlyTheFittingOrientationLeavesTheSameState) {
       const bool packedFits = layAlternative(form, alt, boardKey(b), form.templ, &TForm1::krestik);
       const GameState packed = form;
       static_cast<GameState&>(form) = before;
-      ASSERT_EQ(layAlternative(form, alt, BoardKey{symmetryClass(b)}, form.templ, &TForm1::krestik), packedFits);
+      ASSERT_EQ(layAllEight(form, alt), packedFits);
       ASSERT_TRUE(packed == static_cast<const GameState&>(form)) << "entry " << alt.entry << " on " << digits(b);
     }
   }

@@ -1,6 +1,8 @@
 // The window's painters and matchers, and its steps shared by the three
 // variants' computers, over what the board and the pattern engine know.
 
+#include <type_traits>
+
 #include "app/main_window.h"
 #include "board/painting.h"
 #include "board/random_move.h"
@@ -47,7 +49,13 @@ bool TForm1::walkBook(const Book& book, const Cells<Cell>& onBoard, Cells<Cell>&
 template <class Cell>
 bool TForm1::playEntry(std::span<const Alternative> entry, int boardSymmetry, Cells<Cell>& withTempl,
                        void (TForm1::*matcher)()) {
-  return velmaro::playEntry(*this, chance_, entry, BoardKey{boardSymmetry}, withTempl, matcher);
+  // The board the template is laid over: the giveaway game's own, or the one
+  // the other two variants share.
+  const Cells<Cell>* onBoard = nullptr;
+  if constexpr (std::is_same_v<Cell, std::int32_t>) onBoard = &pboard;
+  else onBoard = &board;
+  return velmaro::playEntry(*this, chance_, entry, BoardKey{boardSymmetry, packedCells(*onBoard)}, withTempl,
+                            matcher);
 }
 
 template <class Cell>

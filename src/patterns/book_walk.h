@@ -15,11 +15,10 @@
 namespace velmaro {
 
 // What the walk knows of the board before it plays any entry: its symmetry
-// class, and its cells packed (or kNotPacked, when only the class is known).
-inline constexpr std::uint32_t kNotPacked = 0xfffffffeu;
+// class, and its cells packed.
 struct BoardKey {
   int symmetry;
-  std::uint32_t packed = kNotPacked;
+  std::uint32_t packed;
 };
 
 template <class Cell>
@@ -39,22 +38,13 @@ void layTemplate(const Alternative& alt, int o, Cells<Cell>& withTempl) {
 }
 
 // Lays the template of `alt` in the eight orientations until `matcher` fits
-// it. On a packed board the walk knows which orientation fits: it lays the
-// first that does, or, when none does, the last, and leaves `nomatch` as the
-// matcher would after all eight.
+// it. The walk knows from the packed board which orientation fits: it lays
+// the first that does, or, when none does, the last, and leaves `nomatch` as
+// the matcher would after all eight.
 template <class Form, class Cell>
 bool layOrientations(Form& form, const Alternative& alt, BoardKey board, Cells<Cell>& withTempl,
                      void (Form::*matcher)()) {
   int o = 0;
-  if (board.packed == kNotPacked) {
-    for (; o < kOrientations; ++o) {
-      layTemplate(alt, o, withTempl);
-      form.nomatch = 0;
-      (form.*matcher)();
-      if (form.nomatch == 0) return true;
-    }
-    return false;
-  }
   while (o < kOrientations && alt.fits[static_cast<std::size_t>(o)] != board.packed) ++o;
   if (o == kOrientations) {
     layTemplate(alt, kOrientations - 1, withTempl);
