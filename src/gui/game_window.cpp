@@ -1,5 +1,8 @@
 #include "gui/game_window.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QKeyEvent>
@@ -8,6 +11,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
+
+#include "kit/button_handlers.h"
 
 #include "kit/text_colour.h"
 
@@ -85,10 +90,8 @@ void GameWindow::layOut() {
   }
   for (std::size_t i = 1; i < kTabOrder.size(); ++i)
     setTabOrder(buttons_[kTabOrder[i - 1] - kButton1], buttons_[kTabOrder[i] - kButton1]);
-  connect(buttons_[0], &QPushButton::clicked, this, [this] { form_.Button1Click(); });
-  connect(buttons_[1], &QPushButton::clicked, this, [this] { form_.Button2Click(); });
-  connect(buttons_[2], &QPushButton::clicked, this, [this] { form_.Button3Click(); });
-  connect(buttons_[3], &QPushButton::clicked, this, [this] { form_.Button4Click(); });
+  for (int i = 0; i < 4; ++i)
+    connect(buttons_[i], &QPushButton::clicked, this, [this, i] { (form_.*kButtonClick[i])(); });
 
   auto makeLabel = [this](const Control& c) {
     auto* l = new QLabel(text(c.text), this);
@@ -197,11 +200,9 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
   const auto* press = static_cast<QKeyEvent*>(event);
   const std::uint16_t key = virtualKey(press->key());
+  const auto button = std::find(std::begin(buttons_), std::end(buttons_), watched);
   if (watched == this) form_.FormKeyDown(key);
-  else if (watched == buttons_[0]) form_.Button1KeyDown(key);
-  else if (watched == buttons_[1]) form_.Button2KeyDown(key);
-  else if (watched == buttons_[2]) form_.Button3KeyDown(key);
-  else if (watched == buttons_[3]) form_.Button4KeyDown(key);
+  else if (button != std::end(buttons_)) (form_.*kButtonKeyDown[button - std::begin(buttons_)])(key);
   else return false;
   if (key == kEscape) return true;
   // Return and keypad Enter press the focused button as Space does, once
