@@ -63,7 +63,13 @@ GameWindow::GameWindow(RandomSource& chance, ErrorBox errorBox)
                            })),
       view_(reinterpret_cast<const uchar*>(canvas().pixels()), Canvas::kWidth, Canvas::kHeight,
             Canvas::kWidth * 4, QImage::Format_RGB32) {
-  frameWatch_ = std::make_unique<FrameExtentsWatch>(*this, [this](QSize frame) { fitFrame(frame); });
+  // The new frame is fitted once Qt has seen what came with it: a window
+  // maximized in the same breath keeps its size.
+  frameWatch_ = std::make_unique<FrameExtentsWatch>(
+      *this, [this](QSize frame) {
+        toldFrame_ = frame;
+        QTimer::singleShot(50, this, [this] { fitFrame(); });
+      });
   layOut();
   form_.FormCreate();
 }
@@ -139,10 +145,12 @@ void GameWindow::changeEvent(QEvent* event) {
 // whenever its share of the outer size differs from the one last fitted.
 // Only while the window has the size fitted last: a window maximized, or
 // resized by the user or by the window manager, keeps its size.
-void GameWindow::fitFrame() { fitFrame(frameGeometry().size() - size()); }
+// The frame the window manager last told, where it tells it; else Qt's.
+void GameWindow::fitFrame() { fitFrame(toldFrame_.isValid() ? toldFrame_ : frameGeometry().size() - size()); }
 
 void GameWindow::fitFrame(QSize frame) {
   const QSize outer(layout::kFrame.width, layout::kFrame.height);
+  if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
   if (frame == fittedFrame_ || size() != outer - fittedFrame_) return;
   fittedFrame_ = frame;
   resize(outer - frame);

@@ -59,6 +59,7 @@ class GameWindow final : public QWidget, public CanvasWindow {
   QImage view_;  // the canvas, as Qt sees it
   QSize fittedFrame_{0, 0};  // the frame's share of the outer size when last fitted
   std::unique_ptr<FrameExtentsWatch> frameWatch_;
+  QSize toldFrame_;          // the frame as the X11 window manager last told it; invalid until it does
   QPushButton* buttons_[4] = {};
   QLabel* label1_ = nullptr;
   QLabel* label2_ = nullptr;

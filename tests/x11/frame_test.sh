@@ -69,26 +69,18 @@ openbox --reconfigure
 within_ten_seconds '[ "$(extents)" != "$before" ]' || { echo "the frame did not change"; exit 1; }
 expect_fitted "after openbox changed the frame"
 
-# A double click on the title bar maximizes the window, or restores it.
-title_double_click() {
-  at=$(xwininfo -id "$(frame)" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x + 100, y + 8 }')
-  xdotool mousemove $at click --repeat 2 --delay 80 1
-}
+# The window manager is asked to maximize the window, or to restore it, as
+# its title bar's button would.
 maximized() { xprop -id "$window" _NET_WM_STATE | grep -q MAXIMIZED_HORZ; }
-# A double click that openbox took for two single clicks is made again.
-until_state() {
-  for try in 1 2 3; do
-    title_double_click
-    within 30 "$1" && return 0
-  done
-  return 1
-}
-until_state maximized || { echo "openbox did not maximize the window"; exit 1; }
+maximize() { wmctrl -i -r "$window" -b "$1,maximized_vert,maximized_horz"; }
+maximize add
+within_ten_seconds maximized || { echo "openbox did not maximize the window"; exit 1; }
 sleep 0.5
 inner=$(size "$window")
 echo "maximized: inner $inner"
 maximized && [ "${inner%x*}" -gt 900 ] || { echo "the maximized window did not keep its size"; exit 1; }
-until_state '! maximized' || { echo "openbox did not restore the window"; exit 1; }
+maximize remove
+within_ten_seconds '! maximized' || { echo "openbox did not restore the window"; exit 1; }
 expect_fitted "restored"
 
 xdotool windowactivate --sync "$window" key Escape
