@@ -16,6 +16,7 @@ endif()
 if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
   find_program(VELMARO_WINE wine REQUIRED)
   set(VELMARO_WINEPREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
+  set(VELMARO_WINE_TEMPLATE ${CMAKE_BINARY_DIR}/wine-template)
   configure_file(${PROJECT_SOURCE_DIR}/cmake/run-under-wine.in ${CMAKE_BINARY_DIR}/run-under-wine
                  @ONLY FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
                                         WORLD_READ WORLD_EXECUTE)

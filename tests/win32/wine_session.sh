@@ -1,8 +1,9 @@
 # What the tests under Wine share, sourced by each: a Wine prefix of the
-# test's own in a temporary folder, and the game's window driven with
-# xdotool and read back from screenshots. The tests run inside
-# tests/x11/with_openbox.sh: an Xvfb screen with the openbox window manager,
-# so that focus and activation behave as on a desktop. On exit the game and
+# test's own in a temporary folder, copied from the build's template, and
+# the game's window driven with xdotool and read back from screenshots. The
+# tests run inside tests/x11/with_openbox.sh: an Xvfb screen with the
+# openbox window manager, so that focus and activation behave as on a
+# desktop. On exit the game and
 # that prefix's wineserver are stopped, and the folder is removed.
 #
 # Before sourcing, set PROBE to window_probe.exe, and FAILED_SHOT to where
@@ -39,16 +40,14 @@ wait_until() {
   done
 }
 
+# Makes the test's prefix: a copy of the build's template, which the build's
+# run-under-wine (VELMARO_RUN_UNDER_WINE names it) makes once.
 start_wine() {
   [ -n "${DISPLAY:-}" ] || fail "no X display: run inside with_openbox.sh"
-  wineboot --init >/dev/null 2>&1 || fail "wineboot failed"
-  # Wine's own fonts, "MS Sans Serif" in each script's version among them, in
-  # the prefix's font folder, where Windows keeps them and Wine finds them.
-  cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null
-  # Wine draws the Windows frame itself, so that the window on the screen
-  # is the window Windows sees, frame included.
-  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1
-  wineserver -w
+  [ -n "${VELMARO_RUN_UNDER_WINE:-}" ] || fail "VELMARO_RUN_UNDER_WINE names no build's run-under-wine"
+  local template
+  template=$("$VELMARO_RUN_UNDER_WINE" --template) || fail "no Wine prefix template"
+  cp -a "$template" "$WINEPREFIX" || fail "the Wine prefix could not be copied"
 }
 
 probe() { wine "$PROBE" "$@" 2>/dev/null | tr -d '\r'; }
