@@ -5,6 +5,8 @@
 //   tic3.bmp  a cell holding a cross
 //   tic4.bmp  a cell holding a nought
 //   tic5.bmp  an empty cell
+// and each again for dense screens, drawn at two and three times the size
+// (tic2@2x.bmp, tic2@3x.bmp, ...), the same shapes with finer edges.
 // Usage: draw_images [--24-bit] OUTPUT_FOLDER
 // Shapes are signed distance fields sampled 4 x 4 per pixel, so every edge is
 // smooth and the output is the same on every machine.
@@ -19,6 +21,7 @@
 #include <vector>
 
 #include "board/screen_places.h"
+#include "kit/dense_pictures.h"
 #include "kit/layout.h"
 
 namespace {
@@ -45,10 +48,13 @@ constexpr int kCellW = 80, kCellH = 74;
 constexpr int kFirstCellX = cellX(1) - kBoardX, kFirstCellY = cellY(1) - kBoardY;
 constexpr int kStepX = cellX(2) - cellX(1), kStepY = cellY(2) - cellY(1);
 
+// A picture `scale` times the size it is laid out at: its shapes are given in
+// the laid-out size's pixels and sampled on its own.
 struct Image {
-  int w, h;
+  int w, h, scale;
   std::vector<Rgb> px;
-  Image(int width, int height, Rgb fill) : w(width), h(height), px(static_cast<std::size_t>(width) * height, fill) {}
+  Image(int width, int height, Rgb fill, int times)
+      : w(width * times), h(height * times), scale(times), px(static_cast<std::size_t>(w) * h, fill) {}
 
   // Paints `colour` where the distance field is negative, blending the edge.
   void fill(const std::function<double(double, double)>& distance, Rgb colour, double softness = 0.0) {
@@ -58,7 +64,7 @@ struct Image {
         double cover = 0;
         for (int sy = 0; sy < kSamples; ++sy)
           for (int sx = 0; sx < kSamples; ++sx) {
-            const double d = distance(x + (sx + 0.5) / kSamples, y + (sy + 0.5) / kSamples);
+            const double d = distance((x + (sx + 0.5) / kSamples) / scale, (y + (sy + 0.5) / kSamples) / scale);
             cover += softness > 0 ? std::clamp(0.5 - d / softness, 0.0, 1.0) : (d < 0 ? 1.0 : 0.0);
           }
         cover /= kSamples * kSamples;
@@ -204,8 +210,8 @@ double segment(double x, double y, double ax, double ay, double bx, double by) {
   return std::hypot(px - t * dx, py - t * dy);
 }
 
-Image board() {
-  Image img(kBoardW, kBoardH, kWindow);
+Image board(int scale) {
+  Image img(kBoardW, kBoardH, kWindow, scale);
   const double cx = kBoardW / 2.0, cy = kBoardH / 2.0;
   img.fill([&](double x, double y) { return roundedBox(x, y, cx + 3, cy + 4, cx - 5, cy - 5, 16); }, kShadow, 6.0);
   img.fill([&](double x, double y) { return roundedBox(x, y, cx, cy, cx - 6, cy - 6, 14); }, kPaperEdge);
@@ -220,10 +226,10 @@ Image board() {
   return img;
 }
 
-Image emptyCell() { return Image(kCellW, kCellH, kPaper); }
+Image emptyCell(int scale) { return Image(kCellW, kCellH, kPaper, scale); }
 
-Image cross() {
-  Image img = emptyCell();
+Image cross(int scale) {
+  Image img = emptyCell(scale);
   const double m = 20, cx = kCellW / 2.0, cy = kCellH / 2.0, half = cy - m;
   img.fill([&](double x, double y) {
     return std::min(segment(x, y, cx - half, cy - half, cx + half, cy + half),
@@ -232,8 +238,8 @@ Image cross() {
   return img;
 }
 
-Image nought() {
-  Image img = emptyCell();
+Image nought(int scale) {
+  Image img = emptyCell(scale);
   const double cx = kCellW / 2.0, cy = kCellH / 2.0;
   img.fill([&](double x, double y) { return std::abs(std::hypot(x - cx, y - cy) - 19.0) - 4.5; }, kNought);
   return img;
@@ -249,10 +255,12 @@ int main(int argc, char** argv) {
   }
   const std::string dir = argv[argc - 1];
   auto saved = [&](const Image& img, std::string_view file) {
-    return save(smallestFile(img, trueColourOnly), dir + "/" + std::string(file));
+    return save(smallestFile(img, trueColourOnly), dir + "/" + densePictureName(file, img.scale));
   };
-  const bool ok = saved(board(), kBoardPicture) && saved(cross(), kCrossPicture) &&
-                  saved(nought(), kNoughtPicture) && saved(emptyCell(), kEmptyPicture);
+  bool ok = true;
+  for (int scale = 1; scale <= kDensestPictures && ok; ++scale)
+    ok = saved(board(scale), kBoardPicture) && saved(cross(scale), kCrossPicture) &&
+         saved(nought(scale), kNoughtPicture) && saved(emptyCell(scale), kEmptyPicture);
   if (!ok) std::fprintf(stderr, "draw_images: cannot write into %s\n", dir.c_str());
   return ok ? 0 : 1;
 }
