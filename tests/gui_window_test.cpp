@@ -124,6 +124,15 @@ TEST_F(Window, EscFromAButtonEndsTheProgram) {
   EXPECT_FALSE(window.isVisible());
 }
 
+TEST_F(Window, EscFromTheWindowItselfEndsTheProgram) {
+  if (QWidget* focused = window.focusWidget()) focused->clearFocus();
+  ASSERT_EQ(window.focusWidget(), nullptr);
+  QTest::keyClick(&window, Qt::Key_A);
+  EXPECT_TRUE(window.isVisible());
+  QTest::keyClick(&window, Qt::Key_Escape);
+  EXPECT_FALSE(window.isVisible());
+}
+
 TEST_F(Window, ReturnKeypadEnterAndSpacePressTheFocusedButton) {
   const struct {
     ControlId button;
