@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 
 #include "kit/layout.h"
@@ -56,10 +57,11 @@ class PlainWindow final : public QWidget {
       p.drawLine(30, 70 + i * 83, 310, 70 + i * 83);
     }
     // Queued, so that this paint is out first.
-    if (probe_.waitsForFirstFrame())
-      QMetaObject::invokeMethod(this, [this] {
-        if (probe_.painted()) QCoreApplication::exit(probe_.exitStatus());
-      }, Qt::QueuedConnection);
+    if (probe_.waitsForFirstFrame()) QTimer::singleShot(0, this, [this] { firstFrameOut(); });
+  }
+
+  void firstFrameOut() {
+    if (probe_.painted()) QCoreApplication::exit(probe_.exitStatus());
   }
 
  private:

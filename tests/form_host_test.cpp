@@ -1,6 +1,8 @@
 // The front end's half of the game in the kit: which handler each event of
 // the window system reaches, and when none does; the start-up probe.
 
+#include "kit/form_host.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "board/screen_places.h"
-#include "kit/form_host.h"
 #include "kit/key_codes.h"
 #include "replay/replay.h"
 

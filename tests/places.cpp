@@ -15,8 +15,10 @@ void item(std::string& text, std::string_view name, const Values&... values) {
   text += name;
   auto add = [&text](const auto& v) {
     text += ' ';
-    if constexpr (std::is_arithmetic_v<std::decay_t<decltype(v)>>) text += std::to_string(v);
-    else text += v;
+    if constexpr (std::is_arithmetic_v<std::decay_t<decltype(v)>>)
+      text += std::to_string(v);
+    else
+      text += v;
   };
   (add(values), ...);
   text += '\n';

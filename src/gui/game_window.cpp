@@ -52,8 +52,7 @@ QRect qRect(layout::Rect r) { return QRect(r.x, r.y, r.width, r.height); }
 // A key press as the game's key rule takes it: true when the game took the
 // key (Esc), and Qt does nothing more with it.
 bool gameTakes(FormHost& host, std::optional<layout::ControlId> focus, QEvent* event) {
-  return event->type() == QEvent::KeyPress &&
-         host.key(focus, virtualKey(static_cast<QKeyEvent*>(event)->key()));
+  return event->type() == QEvent::KeyPress && host.key(focus, virtualKey(static_cast<QKeyEvent*>(event)->key()));
 }
 
 // A push button that hands every key pressed on it, Tab included, to the
@@ -227,7 +226,7 @@ void GameWindow::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.drawImage(0, 0, view_);
   // Queued, so that this paint is out first.
-  if (waitsForFirstFrame()) QMetaObject::invokeMethod(this, [this] { painted(); }, Qt::QueuedConnection);
+  if (waitsForFirstFrame()) QTimer::singleShot(0, this, [this] { painted(); });
 }
 
 void GameWindow::mousePressEvent(QMouseEvent* event) {

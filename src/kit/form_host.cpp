@@ -43,8 +43,10 @@ void FormHost::click(layout::ControlId button) {
 
 bool FormHost::key(std::optional<layout::ControlId> focus, std::uint16_t code) {
   if (!running()) return ended_;
-  if (focus && isButton(*focus)) (form_.*kKeyDown[*focus])(code);
-  else form_.FormKeyDown(code);
+  if (focus && isButton(*focus))
+    (form_.*kKeyDown[*focus])(code);
+  else
+    form_.FormKeyDown(code);
   return ended_;
 }
 
@@ -54,8 +56,10 @@ void FormHost::enableButton3(bool enabled) {
 }
 
 void FormHost::showError(std::string_view message) {
-  if (probe_.watching()) probe_.error(message);
-  else showErrorBox(message);
+  if (probe_.watching())
+    probe_.error(message);
+  else
+    showErrorBox(message);
 }
 
 void FormHost::terminate() {
