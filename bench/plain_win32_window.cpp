@@ -2,9 +2,9 @@
 // it, the reference for what such a window costs to start under Windows.
 // Four push buttons and two labels with the game's texts, places and fonts,
 // and a 3 x 3 board of rectangles painted with GDI; no game code, no
-// pictures, no icon. With VELMARO_EXIT_AFTER_FIRST_PAINT=1, like the game,
-// it writes "first frame" to stdout once its first paint is out, and quits
-// with status 0.
+// pictures, no icon. With VELMARO_EXIT_AFTER_FIRST_PAINT=1 it writes "first
+// frame" to stdout once its first paint is out, and quits with status 0,
+// through the game's own start-up probe.
 
 #include <windows.h>
 
@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "kit/layout.h"
+#include "kit/startup_probe.h"
 
 namespace {
 
@@ -38,8 +39,7 @@ HFONT createFont(Font font, std::wstring_view text) {
 }
 
 HBRUSH background;
-bool quitAfterFirstPaint = false;
-bool painted = false;
+velmaro::StartupProbe probe;
 
 void paint(HWND window) {
   PAINTSTRUCT ps;
@@ -55,13 +55,7 @@ void paint(HWND window) {
     }
   DeleteObject(square);
   EndPaint(window, &ps);
-  if (quitAfterFirstPaint && !painted) {  // the quit comes once this paint is out
-    painted = true;
-    const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
-    DWORD written = 0;
-    if (out && out != INVALID_HANDLE_VALUE) WriteFile(out, "first frame\n", 12, &written, nullptr);
-    PostQuitMessage(0);
-  }
+  if (probe.painted()) PostQuitMessage(probe.exitStatus());  // the quit comes once this paint is out
 }
 
 LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -86,8 +80,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
   background = CreateSolidBrush(RGB(kBackground.r, kBackground.g, kBackground.b));
-  wchar_t probe[4];
-  quitAfterFirstPaint = GetEnvironmentVariableW(L"VELMARO_EXIT_AFTER_FIRST_PAINT", probe, 4) == 1 && probe[0] == L'1';
 
   WNDCLASSEXW type{};
   type.cbSize = sizeof type;

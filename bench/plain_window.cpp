@@ -2,17 +2,19 @@
 // reference for what such a window costs to start. Four push buttons and two
 // labels with the game's texts, places and fonts (the default family), and a
 // 3 x 3 board painted with QPainter; no game code, no pictures, no icon.
-// Like the game with VELMARO_EXIT_AFTER_FIRST_PAINT=1, it writes "first
-// frame" to stdout once its first paint is out, and quits.
+// With VELMARO_EXIT_AFTER_FIRST_PAINT=1 it writes "first frame" to stdout
+// once its first paint is out, and quits, through the game's own start-up
+// probe.
 
 #include <QApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 #include <QWidget>
-#include <cstdio>
 
 #include "kit/layout.h"
+#include "kit/startup_probe.h"
 
 namespace {
 
@@ -54,19 +56,16 @@ class PlainWindow final : public QWidget {
       p.drawLine(30 + i * 88, 70, 30 + i * 88, 320);
       p.drawLine(30, 70 + i * 83, 310, 70 + i * 83);
     }
-    if (!painted_) {
-      painted_ = true;
-      // Queued, so that this paint is out first.
-      QMetaObject::invokeMethod(this, [] {
-        std::fputs("first frame\n", stdout);
-        std::fflush(stdout);
-        QCoreApplication::exit(0);
-      }, Qt::QueuedConnection);
-    }
+    // Queued, so that this paint is out first.
+    if (probe_.waitsForFirstFrame()) QTimer::singleShot(0, this, [this] { firstFrameOut(); });
+  }
+
+  void firstFrameOut() {
+    if (probe_.painted()) QCoreApplication::exit(probe_.exitStatus());
   }
 
  private:
-  bool painted_ = false;
+  velmaro::StartupProbe probe_;
 };
 
 }  // namespace

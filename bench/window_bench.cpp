@@ -6,6 +6,7 @@
 #include <QTest>
 #include <chrono>
 
+#include "board/screen_places.h"
 #include "gui/game_window.h"
 #include "kit/seeded_random.h"
 
@@ -17,9 +18,10 @@ void clickToFrame(benchmark::State& state) {
   GameWindow window(chance);
   window.show();
   if (!QTest::qWaitForWindowExposed(&window)) state.SkipWithError("the window never showed");
-  const QPoint centre(150, 190);
+  const Point press = pressPointOf(5);
+  const QPoint centre(press.x, press.y);
   for (auto _ : state) {
-    window.form().Button1Click();
+    window.click(layout::kButton1);
     window.repaint();
     const auto start = std::chrono::steady_clock::now();
     QTest::mousePress(&window, Qt::LeftButton, {}, centre);

@@ -1,8 +1,8 @@
-// Usage: node scripts/web_screenshot.mjs PAGE_FOLDER OUTPUT.png
+// Usage: VELMARO_PLACES=velmaro-places.js node scripts/web_screenshot.mjs PAGE_FOLDER OUTPUT.png
 // The page in headless Chromium after a classic game: the free cells are
 // clicked in turn until the result label shows the outcome.
 import { launchChromium, openPage, serveFolder } from '../tests/web/browser.mjs';
-import { cellPlaces, cellsOf, clickAt, clickButton, label2 } from '../tests/web/window.mjs';
+import { cellsOf, clickButton, clickCell, label2 } from '../tests/web/window.mjs';
 
 const [folder, output] = process.argv.slice(2);
 const browser = await launchChromium();
@@ -14,7 +14,7 @@ try {
   for (const k of [5, 1, 3, 8, 2, 4, 6, 7, 9]) {
     if ((await label2(page)) !== '') break;
     if ((await cellsOf(page))[k - 1] !== '.') continue;
-    await clickAt(page, cellPlaces[k - 1].x + 40, cellPlaces[k - 1].y + 37);
+    await clickCell(page, k);
   }
   await (await page.$('#velmaro')).screenshot({ path: output });
 } finally {

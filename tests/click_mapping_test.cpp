@@ -1,6 +1,7 @@
 // A press on the window becomes a column and a row, or is ignored.
 
 #include "game_fixture.h"
+#include "kit/key_codes.h"
 
 namespace velmaro::testing {
 namespace {
@@ -48,8 +49,24 @@ INSTANTIATE_TEST_SUITE_P(Borders, ClickMapping,
                            return "x" + n(info.param.x) + "_y" + n(info.param.y);
                          });
 
+// Where a front end or a test presses for a cell: that cell, by the same
+// numbers the form reads a press with.
+TEST(PressPoints, EachCellsPressPointPressesThatCell) {
+  for (int k = 1; k <= 9; ++k) {
+    const Point p = pressPointOf(k);
+    EXPECT_EQ(cellAtPress(p.x, p.y), k);
+    FreshGame game;
+    game.f.Button1Click();
+    for (int i = 0; i < 20; ++i) game.r.add(0.9);
+    game.f.FormMouseDown(p.x, p.y);
+    EXPECT_EQ(game.f.board[k], kCross) << "cell " << k << " pressed at " << p.x << ", " << p.y;
+    EXPECT_EQ(game.w.screen()[k - 1], 'X');
+  }
+}
+
 TEST_F(GameTest, PressesBeforeAnyGameDoNothing) {
-  form.FormMouseDown(150, 170);
+  const Point centre = pressPointOf(5);
+  form.FormMouseDown(centre.x, centre.y);
   form.Button3Click();
   EXPECT_EQ(digits(form.board), "000000000");
   EXPECT_EQ(form.mode, 0);
@@ -64,10 +81,10 @@ TEST_F(GameTest, EscEndsTheProgramFromTheWindowAndEveryButton) {
   for (auto handler : handlers) {
     RecordingWindow w;
     TForm1 f(w, chance);
-    (f.*handler)(13);
-    (f.*handler)(26);
+    (f.*handler)(kKeyReturn);
+    (f.*handler)(kKeyEscape - 1);
     EXPECT_FALSE(w.terminated());
-    (f.*handler)(kEscape);
+    (f.*handler)(kKeyEscape);
     EXPECT_TRUE(w.terminated());
   }
 }

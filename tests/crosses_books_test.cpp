@@ -178,7 +178,7 @@ Outcomes firstAnswer(int player, int fittingEntry, double filler) {
     form.Button4Click();
     try {
       if (player == 0) form.Button3Click();
-      else form.FormMouseDown(cellXOf(player) + 40, cellYOf(player) + 37);
+      else form.FormMouseDown(pressPointOf(player).x, pressPointOf(player).y);
     } catch (const ScriptedRandom::OutOfDraws&) {
       return std::nullopt;
     }

@@ -29,8 +29,11 @@ class GameTest : public ::testing::Test {
   void draws(std::initializer_list<double> us) {
     for (double u : us) chance.add(u);
   }
-  // A press in the middle of cell k.
-  void click(int k) { form.FormMouseDown(cellXOf(k) + 40, cellYOf(k) + 37); }
+  // A press on cell k.
+  void click(int k) {
+    const Point p = pressPointOf(k);
+    form.FormMouseDown(p.x, p.y);
+  }
 
   // Boards from nine digits, cells k = 1..9.
   static ByteBoard byteBoard(const std::string& digits) {

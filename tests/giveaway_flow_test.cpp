@@ -115,7 +115,7 @@ TEST_P(GiveawayEnding, ShowsTheMessageAndPaintsTheBoardAgain) {
   draws({0.1, 0.1, 0.1, 0.1, 0.1, 0.1});
   counting.cellDraws = 0;
 
-  game.FormMouseDown(cellXOf(m.click) + 40, cellYOf(m.click) + 37);
+  game.FormMouseDown(pressPointOf(m.click).x, pressPointOf(m.click).y);
 
   EXPECT_EQ(digits(game.pboard), m.after);
   EXPECT_EQ(game.result, m.result);

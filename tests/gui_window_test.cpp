@@ -9,11 +9,19 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "board/screen_places.h"
 #include "gui/game_window.h"
 #include "replay/replay.h"
 
 namespace velmaro {
 namespace {
+
+using namespace layout;
+
+QPoint pressFor(int k) {
+  const Point p = pressPointOf(k);
+  return QPoint(p.x, p.y);
+}
 
 class Window : public ::testing::Test {
  protected:
@@ -34,11 +42,11 @@ TEST_F(Window, IsLaidOutAsDesigned) {
     QRect place;
     const char* text;
   } controls[] = {
-      {window.button(1), {16, 16, 145, 33}, "Крестики-нолики"},
-      {window.button(2), {176, 16, 145, 33}, "Поддавки"},
-      {window.button(4), {16, 335, 177, 33}, "Крестики поддавки"},
-      {window.button(3), {208, 335, 113, 33}, "Пасс"},
-      {window.label1(), {9, 419, 312, 16}, nullptr},
+      {window.button(kButton1), {16, 16, 145, 33}, "Крестики-нолики"},
+      {window.button(kButton2), {176, 16, 145, 33}, "Поддавки"},
+      {window.button(kButton4), {16, 335, 177, 33}, "Крестики поддавки"},
+      {window.button(kButton3), {208, 335, 113, 33}, "Пасс"},
+      {window.label(kLabel1), {9, 419, 312, 16}, nullptr},
   };
   for (const auto& c : controls) {
     EXPECT_EQ(c.control->geometry(), c.place) << c.control->objectName().toStdString();
@@ -46,40 +54,43 @@ TEST_F(Window, IsLaidOutAsDesigned) {
       EXPECT_EQ(static_cast<QPushButton*>(c.control)->text(), QString::fromUtf8(c.text));
     }
   }
-  EXPECT_EQ(window.label2()->pos(), QPoint(109, 380));
-  EXPECT_EQ(window.button(1)->font().pixelSize(), 13);
-  EXPECT_TRUE(window.button(1)->font().bold());
-  EXPECT_EQ(window.label2()->font().pixelSize(), 24);
-  EXPECT_TRUE(window.label2()->font().italic());
+  EXPECT_EQ(window.label(kLabel2)->pos(), QPoint(109, 380));
+  EXPECT_EQ(window.button(kButton1)->font().pixelSize(), 13);
+  EXPECT_TRUE(window.button(kButton1)->font().bold());
+  EXPECT_EQ(window.label(kLabel2)->font().pixelSize(), 24);
+  EXPECT_TRUE(window.label(kLabel2)->font().italic());
   // Tab order: Button1, Button2, Button4, Button3.
-  EXPECT_EQ(window.button(1)->nextInFocusChain(), window.button(2));
-  EXPECT_EQ(window.button(2)->nextInFocusChain(), window.button(4));
-  EXPECT_EQ(window.button(4)->nextInFocusChain(), window.button(3));
+  EXPECT_EQ(window.button(kButton1)->nextInFocusChain(), window.button(kButton2));
+  EXPECT_EQ(window.button(kButton2)->nextInFocusChain(), window.button(kButton4));
+  EXPECT_EQ(window.button(kButton4)->nextInFocusChain(), window.button(kButton3));
   EXPECT_EQ(window.palette().color(QPalette::Window), QColor(192, 220, 192));
   EXPECT_GE(window.height(), 436) << "Label1 must fit";
 }
 
 TEST_F(Window, PlaysAClassicGameWithTheMouse) {
-  QTest::mouseClick(window.button(1), Qt::LeftButton);
+  QTest::mouseClick(window.button(kButton1), Qt::LeftButton);
   EXPECT_EQ(window.form().mode, 1);
-  EXPECT_TRUE(window.button(3)->isEnabled());
+  EXPECT_TRUE(window.button(kButton3)->isEnabled());
   // The top-left cell shows the empty-cell picture, drawn from the file.
   const TBitmap& empty = window.form().bmpempty;
   ASSERT_TRUE(empty.loaded());
-  EXPECT_EQ(window.canvas().pixel(44, 78), empty.pixels[0]);
+  EXPECT_EQ(window.canvas().pixel(cellXOf(1), cellYOf(1)), empty.pixels[0]);
+  EXPECT_EQ(window.cells().text(), ".........");
 
-  QTest::mouseClick(&window, Qt::RightButton, {}, QPoint(60, 100));  // any button counts
+  QTest::mouseClick(&window, Qt::RightButton, {}, pressFor(1));  // any button counts
   EXPECT_EQ(window.form().board[1], kCross);
   EXPECT_EQ(window.form().board[5], kNought) << "the computer answers in the same click";
-  EXPECT_FALSE(window.button(3)->isEnabled());
-  EXPECT_EQ(window.canvas().pixel(130 + 40, 158 + 37), window.form().bmpnought.pixels[37 * window.form().bmpnought.width + 40]);
-  QTest::mouseClick(window.button(1), Qt::LeftButton);
+  EXPECT_FALSE(window.button(kButton3)->isEnabled());
+  EXPECT_EQ(window.cells().text(), "X...O....");
+  const TBitmap& nought = window.form().bmpnought;
+  EXPECT_EQ(window.canvas().pixel(cellXOf(5) + 40, cellYOf(5) + 37), nought.pixels[37 * nought.width + 40]);
+  QTest::mouseClick(window.button(kButton1), Qt::LeftButton);
   EXPECT_EQ(window.form().board[1], kEmpty);
-  EXPECT_TRUE(window.label2()->text().isEmpty());
+  EXPECT_TRUE(window.label(kLabel2)->text().isEmpty());
 }
 
 TEST_F(Window, ShowsTheOutcomeInTheLabel) {
-  QTest::mouseClick(window.button(1), Qt::LeftButton);
+  QTest::mouseClick(window.button(kButton1), Qt::LeftButton);
   window.form().opener = 2;
   window.form().board = [] {
     ByteBoard b;
@@ -87,58 +98,66 @@ TEST_F(Window, ShowsTheOutcomeInTheLabel) {
     for (int k = 1; k <= 9; ++k) b[k] = static_cast<std::uint8_t>(d[k - 1] - '0');
     return b;
   }();
-  QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(250, 100));
-  EXPECT_EQ(window.label2()->text(), "You win!");
-  EXPECT_GT(window.label2()->width(), 0);
+  QTest::mouseClick(&window, Qt::LeftButton, {}, pressFor(7));
+  EXPECT_EQ(window.label(kLabel2)->text(), "You win!");
+  EXPECT_GT(window.label(kLabel2)->width(), 0);
 }
 
 TEST_F(Window, PlaysTheScriptedChancesThroughTheRealButtons) {
   // The computer's opening in the classic game: the first draw picks the
   // centre, and the nought shows there at once.
   chance.add(0.2);
-  QTest::mouseClick(window.button(1), Qt::LeftButton);
-  QTest::mouseClick(window.button(3), Qt::LeftButton);
+  QTest::mouseClick(window.button(kButton1), Qt::LeftButton);
+  QTest::mouseClick(window.button(kButton3), Qt::LeftButton);
   EXPECT_EQ(window.form().board[5], kNought);
-  EXPECT_FALSE(window.button(3)->isEnabled());
-  EXPECT_EQ(window.canvas().pixel(130 + 40, 158 + 37),
-            window.form().bmpnought.pixels[37 * window.form().bmpnought.width + 40]);
-  QTest::mouseClick(window.button(3), Qt::LeftButton);  // disabled: no second opening
+  EXPECT_FALSE(window.button(kButton3)->isEnabled());
+  EXPECT_EQ(window.cells().text(), "....O....");
+  QTest::mouseClick(window.button(kButton3), Qt::LeftButton);  // disabled: no second opening
   EXPECT_EQ(chance.draws(), 1);
 }
 
 TEST_F(Window, EscFromAButtonEndsTheProgram) {
-  window.button(4)->setFocus();
-  QTest::keyClick(window.button(4), Qt::Key_A);
+  window.button(kButton4)->setFocus();
+  QTest::keyClick(window.button(kButton4), Qt::Key_A);
   EXPECT_TRUE(window.isVisible());
-  QTest::keyClick(window.button(4), Qt::Key_Escape);
+  QTest::keyClick(window.button(kButton4), Qt::Key_Escape);
+  EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(Window, EscFromTheWindowItselfEndsTheProgram) {
+  if (QWidget* focused = window.focusWidget()) focused->clearFocus();
+  ASSERT_EQ(window.focusWidget(), nullptr);
+  QTest::keyClick(&window, Qt::Key_A);
+  EXPECT_TRUE(window.isVisible());
+  QTest::keyClick(&window, Qt::Key_Escape);
   EXPECT_FALSE(window.isVisible());
 }
 
 TEST_F(Window, ReturnKeypadEnterAndSpacePressTheFocusedButton) {
   const struct {
-    int button;
+    ControlId button;
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
     int mode;  // that the button's new game sets
   } presses[] = {
-      {1, Qt::Key_Return, Qt::NoModifier, 1},
-      {2, Qt::Key_Enter, Qt::KeypadModifier, 2},
-      {4, Qt::Key_Return, Qt::NoModifier, 3},
-      {2, Qt::Key_Space, Qt::NoModifier, 2},
-      {4, Qt::Key_Space, Qt::NoModifier, 3},
-      {1, Qt::Key_Space, Qt::NoModifier, 1},
+      {kButton1, Qt::Key_Return, Qt::NoModifier, 1},
+      {kButton2, Qt::Key_Enter, Qt::KeypadModifier, 2},
+      {kButton4, Qt::Key_Return, Qt::NoModifier, 3},
+      {kButton2, Qt::Key_Space, Qt::NoModifier, 2},
+      {kButton4, Qt::Key_Space, Qt::NoModifier, 3},
+      {kButton1, Qt::Key_Space, Qt::NoModifier, 1},
   };
   for (const auto& p : presses) {
     window.button(p.button)->setFocus();
     QTest::keyClick(window.button(p.button), p.key, p.modifiers);
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.form().mode == p.mode; }))
-        << "Button" << p.button << ", key " << p.key;
+        << kControls[p.button].name << ", key " << p.key;
   }
   // Return on the pass button lets the computer open, once.
   chance.add(0.2);
-  window.button(3)->setFocus();
-  QTest::keyClick(window.button(3), Qt::Key_Return);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !window.button(3)->isEnabled(); }));
+  window.button(kButton3)->setFocus();
+  QTest::keyClick(window.button(kButton3), Qt::Key_Return);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !window.button(kButton3)->isEnabled(); }));
   EXPECT_EQ(window.form().opener, 1);
   EXPECT_EQ(chance.draws(), 1);
 }
@@ -146,19 +165,19 @@ TEST_F(Window, ReturnKeypadEnterAndSpacePressTheFocusedButton) {
 TEST_F(Window, TabMovesTheFocusThroughTheButtonsInTheirOrder) {
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-  window.button(1)->setFocus();
-  for (int next : {2, 4, 3, 1}) {
+  window.button(kButton1)->setFocus();
+  for (ControlId next : {kButton2, kButton4, kButton3, kButton1}) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), window.button(next)) << "Tab to Button" << next;
+    EXPECT_EQ(QApplication::focusWidget(), window.button(next)) << "Tab to " << kControls[next].name;
   }
 }
 
 TEST_F(Window, Label2IsAsWideAsEveryMessage) {
   for (const char* message : {"You win!", "You lost!", "Tie game!"}) {
     window.setLabel2(message);
-    const QFontMetrics metrics(window.label2()->font());
-    EXPECT_GE(window.label2()->contentsRect().width(), metrics.horizontalAdvance(message)) << message;
-    EXPECT_LE(window.label2()->geometry().right(), window.width()) << message;
+    const QFontMetrics metrics(window.label(kLabel2)->font());
+    EXPECT_GE(window.label(kLabel2)->contentsRect().width(), metrics.horizontalAdvance(message)) << message;
+    EXPECT_LE(window.label(kLabel2)->geometry().right(), window.width()) << message;
   }
 }
 
@@ -184,7 +203,7 @@ QColor labelText(const QLabel* label) { return label->palette().color(label->for
 // Whether both labels' text turns `colour` within Qt's usual wait.
 bool labelsTurn(const GameWindow& window, const QColor& colour) {
   return QTest::qWaitFor([&] {
-    return labelText(window.label1()) == colour && labelText(window.label2()) == colour;
+    return labelText(window.label(kLabel1)) == colour && labelText(window.label(kLabel2)) == colour;
   });
 }
 
@@ -196,10 +215,10 @@ TEST(LabelText, IsBlackWhenTheThemesTextIsUnreadableOnTheGreen) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   EXPECT_TRUE(labelsTurn(window, Qt::black));
   // The buttons keep the theme's look.
-  EXPECT_EQ(window.button(1)->palette().color(QPalette::ButtonText), QColor(240, 240, 240));
-  EXPECT_EQ(window.button(1)->palette().color(QPalette::Button), QColor(50, 50, 50));
+  EXPECT_EQ(window.button(kButton1)->palette().color(QPalette::ButtonText), QColor(240, 240, 240));
+  EXPECT_EQ(window.button(kButton1)->palette().color(QPalette::Button), QColor(50, 50, 50));
   // And the credit is drawn dark on the light green.
-  const QImage credit = window.label1()->grab().toImage();
+  const QImage credit = window.label(kLabel1)->grab().toImage();
   int darkest = 255;
   for (int y = 0; y < credit.height(); ++y)
     for (int x = 0; x < credit.width(); ++x) darkest = std::min(darkest, qGray(credit.pixel(x, y)));

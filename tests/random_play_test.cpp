@@ -7,6 +7,7 @@
 
 #include <random>
 
+#include "board/screen_places.h"
 #include "explorer/rules.h"
 
 namespace velmaro::explore {
@@ -59,10 +60,13 @@ TEST(RandomPlay, EverySequenceOfEventsKeepsTheRules) {
       } else if (what == 4) {
         form.FormPaint();
       } else {
-        // Mostly on the board, sometimes anywhere in and around the window.
+        // Mostly on the board and just round its edges, sometimes anywhere in
+        // and around the window.
         const bool anywhere = what < 10;
-        const int x = anywhere ? static_cast<int>(events() % 400) - 30 : 28 + static_cast<int>(events() % 276);
-        const int y = anywhere ? static_cast<int>(events() % 560) - 30 : 63 + static_cast<int>(events() % 250);
+        const int x = anywhere ? static_cast<int>(events() % 400) - 30
+                               : kPressLeft - 2 + static_cast<int>(events() % (kPressRight - kPressLeft + 6));
+        const int y = anywhere ? static_cast<int>(events() % 560) - 30
+                               : kPressTop - 2 + static_cast<int>(events() % (kPressBottom - kPressTop + 5));
         form.FormMouseDown(x, y);
         if (form.clickcol != 0) {
           if (form.clickcol < 1 || form.clickcol > 3 || form.clickrow < 1 || form.clickrow > 3)

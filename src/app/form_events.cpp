@@ -4,6 +4,7 @@
 
 #include "app/main_window.h"
 #include "app/pictures.h"
+#include "board/screen_places.h"
 
 namespace velmaro {
 
@@ -33,13 +34,11 @@ void TForm1::FormPaint() {
 }
 
 void TForm1::FormMouseDown(int x, int y) {
-  if (y < 65 || y > 310 || x < 30 || x > 300) return;
-  // Quotients truncate toward zero, so Y 65..69 is still row 1.
-  const int row = static_cast<int>((y - 70) / 85.0) + 1;
-  const int col = static_cast<int>((x - 25) / 88.0) + 1;
-  if (col > 3) return;  // X 289..300 lies right of the last column: no cell there
-  clickrow = row;
-  clickcol = col;
+  // Outside the accepted rectangle, or right of the last column: no cell.
+  const int k = cellAtPress(x, y);
+  if (k == 0) return;
+  clickrow = rowOf(k);
+  clickcol = columnOf(k);
   switch (mode) {
     case kClassic: kre01(); break;
     case kGiveaway: kre02(); break;

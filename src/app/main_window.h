@@ -18,7 +18,6 @@ namespace velmaro {
 inline constexpr std::string_view kYouWin = "You win!";
 inline constexpr std::string_view kYouLost = "You lost!";
 inline constexpr std::string_view kTieGame = "Tie game!";
-inline constexpr std::uint16_t kEscape = 27;
 
 // The values of `mode`, `opener` and `result`. In the two giveaway variants
 // a complete line of the computer's marks is the player's win.
@@ -123,7 +122,7 @@ class TForm1 : public GameState {
   // Esc ends the program, whatever has the focus; other keys are the
   // window system's.
   void escapeRule(std::uint16_t key) {
-    if (key == kEscape) window_.terminate();
+    if (key == kKeyEscape) window_.terminate();
   }
   void draw(const TBitmap& bitmap, int x, int y) {
     if (bitmap.loaded()) window_.draw(bitmap, x, y);

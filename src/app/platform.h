@@ -1,7 +1,10 @@
 #pragma once
 // What the game needs of a window system and of chance. Every front end (the
 // Qt desktop window, the Win32 window, the browser page), the replay driver
-// and the tests supply their own, and every front end keeps these rules:
+// and the tests supply their own, and every front end keeps these rules.
+// The kit's FormHost (kit/form_host.h) keeps the ones a front end need not
+// write again: the front end hands it its toolkit's events, and it runs
+// the form's handlers.
 //
 // 1. `FormCreate` runs once, after the controls are laid out and before the
 //    window is first shown.
@@ -15,12 +18,19 @@
 // 4. A click of a disabled button gives nothing.
 // 5. A key goes to the key handler of the control that has the focus
 //    (`FormKeyDown` when no button has it), as a Windows virtual-key code.
-//    Esc (27) must reach that handler whatever the toolkit would otherwise
-//    do with it; other keys keep the toolkit's own meaning as well (Space
-//    and Enter press a focused button, Tab moves the focus).
+//    Esc (`kKeyEscape`) must reach that handler whatever the toolkit would
+//    otherwise do with it; other keys keep the toolkit's own meaning as well
+//    (Space and Enter press a focused button, Tab moves the focus).
 // 6. `terminate` ends the program at once; no handler runs after it.
 // 7. Chance is handed in by whoever starts the program: the front ends use
 //    the seeded random source, the replay driver and the tests script it.
+// 8. `showError` comes only from `FormCreate`, and at most once: a picture
+//    that cannot be read, before the window is first shown, so its box has
+//    no window behind it. Started with VELMARO_EXIT_AFTER_FIRST_PAINT=1 in
+//    the environment (installers, tests, benchmarks: no person at the
+//    screen), a desktop front end writes the message to stderr as one line
+//    in place of the box, and once its first paint is out it writes "first
+//    frame" to stdout and quits: status 1 when it showed an error, else 0.
 
 #include <cstdint>
 #include <string>
@@ -28,6 +38,9 @@
 #include <vector>
 
 namespace velmaro {
+
+// The one key the game itself knows: Esc ends the program.
+inline constexpr std::uint16_t kKeyEscape = 27;
 
 // A picture read from a bitmap file: 32-bit pixels 0xffRRGGBB, top row first.
 struct TBitmap {

@@ -1,8 +1,5 @@
 #include "gui/game_window.h"
 
-#include <algorithm>
-#include <iterator>
-
 #include <QApplication>
 #include <QFontDatabase>
 #include <QKeyEvent>
@@ -12,8 +9,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "kit/button_handlers.h"
-
+#include "kit/key_codes.h"
 #include "kit/text_colour.h"
 
 namespace velmaro {
@@ -53,10 +49,45 @@ QFont gameFont(layout::Font font) {
 
 QRect qRect(layout::Rect r) { return QRect(r.x, r.y, r.width, r.height); }
 
+// A key press as the game's key rule takes it: true when the game took the
+// key (Esc), and Qt does nothing more with it.
+bool gameTakes(FormHost& host, std::optional<layout::ControlId> focus, QEvent* event) {
+  return event->type() == QEvent::KeyPress && host.key(focus, virtualKey(static_cast<QKeyEvent*>(event)->key()));
+}
+
+// A push button that hands every key pressed on it, Tab included, to the
+// game first; then Return and keypad Enter press it as Space does, once for
+// each press of the key. Its presses, enabled or not, are its own.
+class GameButton final : public QPushButton {
+ public:
+  GameButton(const QString& text, QWidget* parent, FormHost& host, layout::ControlId id)
+      : QPushButton(text, parent), host_(host), id_(id) {
+    setAttribute(Qt::WA_NoMousePropagation);
+  }
+
+ protected:
+  // Here rather than in keyPressEvent, which Qt does not call for Tab.
+  bool event(QEvent* event) override {
+    if (gameTakes(host_, id_, event)) return true;
+    if (event->type() == QEvent::KeyPress) {
+      const auto* press = static_cast<QKeyEvent*>(event);
+      if (press->key() == Qt::Key_Return || press->key() == Qt::Key_Enter) {
+        if (!press->isAutoRepeat()) animateClick();
+        return true;
+      }
+    }
+    return QPushButton::event(event);
+  }
+
+ private:
+  FormHost& host_;
+  layout::ControlId id_;
+};
+
 }  // namespace
 
 GameWindow::GameWindow(RandomSource& chance, ErrorBox errorBox)
-    : form_(*this, chance),
+    : FormHost(chance),
       errorBox_(errorBox ? std::move(errorBox)
                          : ErrorBox([](QWidget* parent, const QString& m) {
                              QMessageBox::critical(parent, QCoreApplication::applicationName(), m);
@@ -71,8 +102,11 @@ GameWindow::GameWindow(RandomSource& chance, ErrorBox errorBox)
         QTimer::singleShot(50, this, [this] { fitFrame(); });
       });
   layOut();
-  form_.FormCreate();
+  createForm();
 }
+
+QPushButton* GameWindow::button(layout::ControlId id) const { return static_cast<QPushButton*>(controls_[id]); }
+QLabel* GameWindow::label(layout::ControlId id) const { return static_cast<QLabel*>(controls_[id]); }
 
 void GameWindow::layOut() {
   using namespace layout;
@@ -85,57 +119,52 @@ void GameWindow::layOut() {
   setPalette(pal);
   setAutoFillBackground(true);
 
-  for (int i = 0; i < 4; ++i) {
-    const Control& c = kControls[kButton1 + i];
-    auto* b = new QPushButton(text(c.text), this);
+  for (ControlId id : {kButton1, kButton2, kButton3, kButton4}) {
+    const Control& c = kControls[id];
+    auto* b = new GameButton(text(c.text), this, *this, id);
     b->setObjectName(text(c.name));
     b->setGeometry(qRect(c.place));
     b->setFont(gameFont(c.font));
-    b->installEventFilter(this);
-    buttons_[i] = b;
+    connect(b, &QPushButton::clicked, this, [this, id] { click(id); });
+    controls_[id] = b;
   }
-  for (std::size_t i = 1; i < kTabOrder.size(); ++i)
-    setTabOrder(buttons_[kTabOrder[i - 1] - kButton1], buttons_[kTabOrder[i] - kButton1]);
-  for (int i = 0; i < 4; ++i)
-    connect(buttons_[i], &QPushButton::clicked, this, [this, i] { (form_.*kButtonClick[i])(); });
+  for (std::size_t i = 1; i < kTabOrder.size(); ++i) setTabOrder(button(kTabOrder[i - 1]), button(kTabOrder[i]));
 
-  auto makeLabel = [this](const Control& c) {
+  for (ControlId id : {kLabel2, kLabel1}) {
+    const Control& c = kControls[id];
     auto* l = new QLabel(text(c.text), this);
     l->setObjectName(text(c.name));
     l->setFont(gameFont(c.font));
     if (c.place.width > 0) l->setGeometry(qRect(c.place));
     else l->move(c.place.x, c.place.y);
     // A press on a label is the label's, not the board's.
-    l->installEventFilter(this);
-    return l;
-  };
-  label2_ = makeLabel(kControls[kLabel2]);
-  label2_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  label2_->adjustSize();
-  label1_ = makeLabel(kControls[kLabel1]);
+    l->setAttribute(Qt::WA_NoMousePropagation);
+    controls_[id] = l;
+  }
+  label(kLabel2)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  label(kLabel2)->adjustSize();
   colourLabelText();
-  installEventFilter(this);
 }
 
 // The labels' text in the system's window-text colour while that reads on
 // the light green, in black when it does not (a dark desktop theme). The
 // buttons keep the theme's colours.
 void GameWindow::colourLabelText() {
-  const QColor system = QApplication::palette(label1_).color(QPalette::WindowText);
+  const QColor system = QApplication::palette(label(layout::kLabel1)).color(QPalette::WindowText);
   const layout::Rgb chosen = readableText(
       {static_cast<std::uint8_t>(system.red()), static_cast<std::uint8_t>(system.green()),
        static_cast<std::uint8_t>(system.blue())});
-  for (QLabel* label : {label1_, label2_}) {
-    QPalette pal = label->palette();
+  for (layout::ControlId id : {layout::kLabel1, layout::kLabel2}) {
+    QPalette pal = label(id)->palette();
     pal.setColor(QPalette::WindowText, colour(chosen));
-    label->setPalette(pal);
+    label(id)->setPalette(pal);
   }
 }
 
 void GameWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   // A new desktop theme reaches the window as a change of its palette.
-  if (event->type() == QEvent::PaletteChange && label1_ != nullptr) colourLabelText();
+  if (event->type() == QEvent::PaletteChange && controls_[layout::kLabel1] != nullptr) colourLabelText();
 }
 
 // The outer size, frame included, is 340 x 480. A window manager that puts
@@ -176,66 +205,57 @@ void GameWindow::resizeEvent(QResizeEvent* event) {
 void GameWindow::showDrawn(const layout::Rect& part) { update(qRect(part)); }
 
 void GameWindow::setLabel2(std::string_view text) {
-  label2_->setText(velmaro::text(text));
-  label2_->adjustSize();
+  QLabel* label2 = label(layout::kLabel2);
+  label2->setText(velmaro::text(text));
+  label2->adjustSize();
 }
 
-void GameWindow::enableButton3(bool enabled) { buttons_[2]->setEnabled(enabled); }
+void GameWindow::enableButton(layout::ControlId id, bool enabled) { button(id)->setEnabled(enabled); }
 
-void GameWindow::showError(std::string_view message) {
-  errorBox_(this, text(message));
-}
+void GameWindow::showErrorBox(std::string_view message) { errorBox_(this, text(message)); }
 
-void GameWindow::terminate() {
+void GameWindow::endProgram() {
   close();
   QCoreApplication::exit(0);
 }
 
+void GameWindow::quit(int status) { QCoreApplication::exit(status); }
+
 void GameWindow::paintEvent(QPaintEvent*) {
-  repaintCanvas(form_);
+  paint();
   QPainter p(this);
   p.drawImage(0, 0, view_);
+  // Queued, so that this paint is out first.
+  if (waitsForFirstFrame()) QTimer::singleShot(0, this, [this] { painted(); });
 }
 
 void GameWindow::mousePressEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
-  form_.FormMouseDown(at.x(), at.y());
+  press(at.x(), at.y());
 }
 
-bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
-    return watched == label1_ || watched == label2_;
-  if (event->type() != QEvent::KeyPress) return false;
-  const auto* press = static_cast<QKeyEvent*>(event);
-  const std::uint16_t key = virtualKey(press->key());
-  const auto button = std::find(std::begin(buttons_), std::end(buttons_), watched);
-  if (watched == this) form_.FormKeyDown(key);
-  else if (button != std::end(buttons_)) (form_.*kButtonKeyDown[button - std::begin(buttons_)])(key);
-  else return false;
-  if (key == kEscape) return true;
-  // Return and keypad Enter press the focused button as Space does, once
-  // for each press of the key.
-  if (watched != this && (press->key() == Qt::Key_Return || press->key() == Qt::Key_Enter)) {
-    if (!press->isAutoRepeat()) static_cast<QPushButton*>(watched)->animateClick();
-    return true;
-  }
-  return false;  // other keys keep Qt's own handling
+// The window's own keys, while no button has the focus; a key a button
+// leaves to Qt comes here too, and is not the window's.
+bool GameWindow::event(QEvent* event) {
+  const bool own = focusWidget() == nullptr || focusWidget() == this;
+  if (own && gameTakes(*this, std::nullopt, event)) return true;
+  return QWidget::event(event);
 }
 
 std::uint16_t virtualKey(int qtKey) {
   if ((qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z))
     return static_cast<std::uint16_t>(qtKey);  // the same codes
   switch (qtKey) {
-    case Qt::Key_Escape: return kEscape;
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab: return 9;
+    case Qt::Key_Escape: return kKeyEscape;
+    case Qt::Key_Backspace: return kKeyBackspace;
+    case Qt::Key_Tab: return kKeyTab;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Space: return 32;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
+    case Qt::Key_Enter: return kKeyReturn;
+    case Qt::Key_Space: return kKeySpace;
+    case Qt::Key_Left: return kKeyLeft;
+    case Qt::Key_Up: return kKeyUp;
+    case Qt::Key_Right: return kKeyRight;
+    case Qt::Key_Down: return kKeyDown;
     default: return 0;
   }
 }

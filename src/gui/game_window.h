@@ -1,23 +1,24 @@
 #pragma once
-// The desktop window: lays out the controls from the layout table, turns
-// Qt's events into the game's handlers, and shows the canvas the game draws
+// The desktop window: lays out the controls from the layout table, hands
+// Qt's events to the kit's form host, and shows the canvas the game draws
 // on in every paint event.
 
 #include <QImage>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <memory>
 
-#include "app/main_window.h"
 #include "gui/frame_extents.h"
-#include "kit/canvas_window.h"
+#include "kit/form_host.h"
+#include "kit/layout.h"
 
 class QLabel;
 class QPushButton;
 
 namespace velmaro {
 
-class GameWindow final : public QWidget, public CanvasWindow {
+class GameWindow final : public QWidget, public FormHost {
  public:
   // How an error message reaches the user; the standard message box unless
   // a test supplies its own.
@@ -26,27 +27,28 @@ class GameWindow final : public QWidget, public CanvasWindow {
   // The game draws its chances from `chance`, which outlives the window.
   explicit GameWindow(RandomSource& chance, ErrorBox errorBox = {});
 
-  TForm1& form() { return form_; }
-  QPushButton* button(int n) const { return buttons_[n - 1]; }
-  QLabel* label2() const { return label2_; }
-  QLabel* label1() const { return label1_; }
+  // The controls by their ids in the layout table.
+  QPushButton* button(layout::ControlId id) const;
+  QLabel* label(layout::ControlId id) const;
 
   // WindowSystem
   void setLabel2(std::string_view text) override;
-  void enableButton3(bool enabled) override;
-  void showError(std::string_view message) override;
-  void terminate() override;
 
  protected:
+  // FormHost
+  void enableButton(layout::ControlId button, bool enabled) override;
+  void showErrorBox(std::string_view message) override;
+  void endProgram() override;
+  void quit(int status) override;
   void showDrawn(const layout::Rect& part) override;
 
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void layOut();
@@ -54,15 +56,12 @@ class GameWindow final : public QWidget, public CanvasWindow {
   void fitFrame(QSize frame);
   void colourLabelText();
 
-  TForm1 form_;
   ErrorBox errorBox_;
   QImage view_;  // the canvas, as Qt sees it
   QSize fittedFrame_{0, 0};  // the frame's share of the outer size when last fitted
   std::unique_ptr<FrameExtentsWatch> frameWatch_;
   QSize toldFrame_;          // the frame as the X11 window manager last told it; invalid until it does
-  QPushButton* buttons_[4] = {};
-  QLabel* label1_ = nullptr;
-  QLabel* label2_ = nullptr;
+  std::array<QWidget*, layout::kControls.size()> controls_{};
 };
 
 // The Windows virtual-key code of a Qt key, as the game's key rule expects;

@@ -6,7 +6,6 @@
 
 #include "gui/display_check.h"
 #include "gui/game_window.h"
-#include "gui/startup_probe.h"
 #include "kit/layout.h"
 #include "kit/seeded_random.h"
 #include "window_icon.h"
@@ -36,10 +35,7 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(gameIcon());
 
   velmaro::SeededRandom chance;
-  velmaro::StartupProbe probe;
-  const bool probing = velmaro::StartupProbe::requested();
-  velmaro::GameWindow window(chance, probing ? probe.errorBox() : velmaro::GameWindow::ErrorBox{});
-  if (probing) probe.quitAfterFirstPaint(window);
+  velmaro::GameWindow window(chance);
   window.show();
   return QApplication::exec();
 }

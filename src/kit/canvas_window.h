@@ -1,6 +1,7 @@
 #pragma once
 // The part of a window that every front end shares: the pictures read from
-// their files, the game's drawing kept on a canvas, and the repaint rule.
+// their files, the game's drawing kept on a canvas with the cells it shows,
+// and the repaint rule.
 // What the game draws lands on the canvas at once and the front end is asked
 // to show that part as drawn; a repaint the window system asks for runs
 // `FormPaint` first, unless it only shows what the game drew itself.
@@ -10,6 +11,7 @@
 #include "app/main_window.h"
 #include "kit/bitmap_file.h"
 #include "kit/canvas.h"
+#include "kit/cell_view.h"
 
 namespace velmaro {
 
@@ -24,6 +26,7 @@ class CanvasWindow : public WindowSystem {
 
   void draw(const TBitmap& bitmap, int x, int y) final {
     const layout::Rect drawn = canvas_.draw(bitmap, x, y);
+    cells_.drawn(bitmap, x, y);
     if (repainting_ || drawn.width == 0) return;
     shownAsDrawn_ = true;
     showDrawn(drawn);
@@ -42,6 +45,7 @@ class CanvasWindow : public WindowSystem {
   }
 
   const Canvas& canvas() const { return canvas_; }
+  const CellView& cells() const { return cells_; }
 
  protected:
   // Asks the window system to show `part` of the canvas soon.
@@ -49,6 +53,7 @@ class CanvasWindow : public WindowSystem {
 
  private:
   Canvas canvas_;
+  CellView cells_;
   bool shownAsDrawn_ = false;  // the next repaint only shows what the game drew
   bool repainting_ = false;
 };

@@ -3,7 +3,6 @@
 #include <istream>
 #include <ostream>
 
-#include "board/screen_places.h"
 #include "replay/script_line.h"
 
 namespace velmaro {
@@ -14,17 +13,6 @@ double ScriptedRandom::random() {
   queue_.pop_front();
   ++draws_;
   return u;
-}
-
-void RecordingWindow::draw(const TBitmap& bitmap, int x, int y) {
-  if (bitmap.name == "tic2.bmp") {
-    screen_.assign(9, '-');
-    return;
-  }
-  const int k = cellAtCorner(x, y);
-  if (k == 0) return;
-  const char shown = bitmap.name == "tic3.bmp" ? 'X' : bitmap.name == "tic4.bmp" ? 'O' : '.';
-  screen_[k - 1] = shown;
 }
 
 namespace {
@@ -62,7 +50,7 @@ bool runCommand(const Command& c, TForm1& form, const RecordingWindow& window, S
     case Command::kPress: form.FormMouseDown(c.x, c.y); break;
     case Command::kPaint: form.FormPaint(); break;
     case Command::kKey:
-      if (c.escape) form.FormKeyDown(kEscape);
+      if (c.escape) form.FormKeyDown(kKeyEscape);
       return !window.terminated();
   }
   return true;

@@ -9,6 +9,7 @@
 
 #include "app/main_window.h"
 #include "app/null_window.h"
+#include "kit/cell_view.h"
 
 namespace velmaro {
 
@@ -35,21 +36,21 @@ class ScriptedRandom final : public RandomSource {
 // "loads" without reading a file.
 class RecordingWindow : public NullWindow {
  public:
-  void draw(const TBitmap& bitmap, int x, int y) override;
+  void draw(const TBitmap& bitmap, int x, int y) override { cells_.drawn(bitmap, x, y); }
   void setLabel2(std::string_view text) override { label_ = text; }
   void enableButton3(bool enabled) override { button3_ = enabled; }
   void showError(std::string_view message) override { error_ = message; }
   void terminate() override { terminated_ = true; }
 
   // Per cell k = 1..9: '-' background only, '.' empty cell, 'X' cross, 'O' nought.
-  const std::string& screen() const { return screen_; }
+  const std::string& screen() const { return cells_.text(); }
   const std::string& label() const { return label_; }
   bool button3() const { return button3_; }
   bool terminated() const { return terminated_; }
   const std::string& error() const { return error_; }
 
  private:
-  std::string screen_ = std::string(9, '-');
+  CellView cells_;
   std::string label_;
   std::string error_;
   bool button3_ = true;

@@ -3,6 +3,9 @@
 #include <charconv>
 #include <cstdlib>
 #include <istream>
+#include <string>
+
+#include "app/platform.h"
 
 namespace velmaro {
 
@@ -109,12 +112,12 @@ bool parseCoordinate(std::string_view w, int& into) {
   return true;
 }
 
-// Whether an integer's text is exactly 27, whatever its length.
+// Whether an integer's text is exactly Esc's code, whatever its length.
 bool isEscape(std::string_view w) {
   if (w[0] == '-') return false;
   std::size_t i = signLength(w);
   while (i + 1 < w.size() && w[i] == '0') ++i;
-  return w.substr(i) == "27";
+  return w.substr(i) == std::to_string(kKeyEscape);
 }
 
 ParsedLine refused(std::string problem) { return {{}, std::move(problem)}; }

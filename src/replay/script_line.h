@@ -27,7 +27,7 @@ struct Command {
   Kind kind = kSkip;
   std::vector<double> draws;  // kDraws: every number of the line, in order
   int x = 0, y = 0;           // kPress
-  bool escape = false;        // kKey: the code is 27
+  bool escape = false;        // kKey: the code is Esc's, kKeyEscape
 };
 
 struct ParsedLine {

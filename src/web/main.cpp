@@ -9,9 +9,9 @@
 
 namespace {
 
-velmaro::WebWindow& window() {
+velmaro::GameWindow& window() {
   static velmaro::SeededRandom chance;
-  static velmaro::WebWindow window(chance);
+  static velmaro::GameWindow window(chance);
   return window;
 }
 
@@ -22,10 +22,10 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void velmaro_pictures_fetched() { window().start(); }
 EMSCRIPTEN_KEEPALIVE void velmaro_on_repaint() { window().repaint(); }
-EMSCRIPTEN_KEEPALIVE void velmaro_on_click(int control) { window().click(control); }
-EMSCRIPTEN_KEEPALIVE void velmaro_on_press(int x, int y) { window().press(x, y); }
+EMSCRIPTEN_KEEPALIVE void velmaro_on_click(int control) { window().onClick(control); }
+EMSCRIPTEN_KEEPALIVE void velmaro_on_press(int x, int y) { window().onPress(x, y); }
 EMSCRIPTEN_KEEPALIVE int velmaro_on_key(int control, int virtualKey) {
-  return window().key(control, static_cast<std::uint16_t>(virtualKey));
+  return window().onKey(control, static_cast<std::uint16_t>(virtualKey));
 }
 }
 

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "app/pictures.h"
-#include "kit/button_handlers.h"
 #include "kit/layout.h"
 #include "web/page.h"
 
@@ -39,9 +38,9 @@ layout::Rect unite(const layout::Rect& a, const layout::Rect& b) {
 
 }  // namespace
 
-WebWindow::WebWindow(RandomSource& chance) : form_(*this, chance) {}
+GameWindow::GameWindow(RandomSource& chance) : FormHost(chance, StartupProbe(false)) {}
 
-void WebWindow::open() {
+void GameWindow::open() {
   using namespace layout;
   velmaro_page_open(std::string(kCaption).c_str(), kClientWidth, kClientHeight, cssColour(kBackground).c_str(),
                     cssColour(kText).c_str(), cssFont(kWindowFont).c_str());
@@ -57,65 +56,58 @@ void WebWindow::open() {
   velmaro_page_fetch(names.data(), static_cast<int>(names.size()));
 }
 
-void WebWindow::start() {
-  form_.FormCreate();
-  started_ = true;
+void GameWindow::start() {
+  createForm();
   repaint();  // the first show
 }
 
-void WebWindow::repaint() {
-  if (!started_ || ended_) return;
+void GameWindow::repaint() {
+  if (!running()) return;
   drawn_ = {0, 0, 0, 0};
-  repaintCanvas(form_);  // the form paints itself
+  paint();  // the form paints itself
   copyToPage({0, 0, Canvas::kWidth, Canvas::kHeight});
 }
 
-void WebWindow::click(int control) {
-  if (!started_ || ended_ || control < layout::kButton1 || control > layout::kButton4) return;
-  (form_.*kButtonClick[control])();
+void GameWindow::onClick(int control) {
+  if (control < 0 || control >= static_cast<int>(layout::kControls.size())) return;
+  click(static_cast<layout::ControlId>(control));
   present();
 }
 
-void WebWindow::press(int x, int y) {
-  if (!started_ || ended_) return;
-  form_.FormMouseDown(x, y);
+void GameWindow::onPress(int x, int y) {
+  press(x, y);
   present();
 }
 
-bool WebWindow::key(int control, std::uint16_t virtualKey) {
-  if (!started_ || ended_) return false;
-  if (control >= layout::kButton1 && control <= layout::kButton4)
-    (form_.*kButtonKeyDown[control])(virtualKey);
-  else
-    form_.FormKeyDown(virtualKey);
-  return ended_;
+bool GameWindow::onKey(int control, std::uint16_t virtualKey) {
+  const bool onControl = control >= 0 && control < static_cast<int>(layout::kControls.size());
+  return key(onControl ? std::optional(static_cast<layout::ControlId>(control)) : std::nullopt, virtualKey);
 }
 
-void WebWindow::setLabel2(std::string_view text) { velmaro_page_set_text(layout::kLabel2, std::string(text).c_str()); }
+void GameWindow::setLabel2(std::string_view text) { velmaro_page_set_text(layout::kLabel2, std::string(text).c_str()); }
 
-void WebWindow::enableButton3(bool enabled) { velmaro_page_enable(layout::kButton3, enabled); }
+void GameWindow::enableButton(layout::ControlId button, bool enabled) { velmaro_page_enable(button, enabled); }
 
-void WebWindow::showError(std::string_view message) {
+void GameWindow::showErrorBox(std::string_view message) {
   velmaro_page_show_error(std::string(layout::kApplicationTitle).c_str(), std::string(message).c_str(),
                           std::string(kCloseError).c_str());
 }
 
-void WebWindow::terminate() {
-  ended_ = true;
+void GameWindow::endProgram() {
   velmaro_page_end((std::string(layout::kCaption) + std::string(kHasEnded)).c_str(), std::string(kStartAgain).c_str());
 }
 
-void WebWindow::showDrawn(const layout::Rect& part) { drawn_ = unite(drawn_, part); }
+void GameWindow::showDrawn(const layout::Rect& part) { drawn_ = unite(drawn_, part); }
 
-void WebWindow::present() {
-  if (ended_ || drawn_.width == 0) return;
-  repaintCanvas(form_);  // only shows what the game drew
+void GameWindow::present() {
+  if (!running() || drawn_.width == 0) return;
+  paint();  // only shows what the game drew
   copyToPage(drawn_);
   drawn_ = {0, 0, 0, 0};
 }
 
 // The canvas's pixels 0xffRRGGBB as the page's bytes R, G, B, A.
-void WebWindow::copyToPage(const layout::Rect& part) {
+void GameWindow::copyToPage(const layout::Rect& part) {
   rgba_.resize(static_cast<std::size_t>(part.width) * part.height * 4);
   std::uint8_t* out = rgba_.data();
   for (int y = part.y; y < part.y + part.height; ++y)

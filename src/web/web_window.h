@@ -1,20 +1,19 @@
 #pragma once
 // The browser window: lays out the page's controls from the layout table,
-// turns the page's events into the game's handlers, and copies what the game
+// hands the page's events to the kit's form host, and copies what the game
 // drew on the kit's canvas to the page's canvas after each event.
 
 #include <cstdint>
 #include <vector>
 
-#include "app/main_window.h"
-#include "kit/canvas_window.h"
+#include "kit/form_host.h"
 
 namespace velmaro {
 
-class WebWindow final : public CanvasWindow {
+class GameWindow final : public FormHost {
  public:
   // The game draws its chances from `chance`, which outlives the window.
-  explicit WebWindow(RandomSource& chance);
+  explicit GameWindow(RandomSource& chance);
 
   // Lays out the controls and fetches the pictures; start() follows once
   // they are in the working directory.
@@ -25,19 +24,21 @@ class WebWindow final : public CanvasWindow {
   // The page asks for the whole window to be painted afresh.
   void repaint();
   // The page's events. `control` is a layout::ControlId, or -1 for the
-  // window itself. Nothing reacts once the program has ended.
-  void click(int control);
-  void press(int x, int y);
+  // window itself.
+  void onClick(int control);
+  void onPress(int x, int y);
   // True when the key was the game's, so the page does nothing more with it.
-  bool key(int control, std::uint16_t virtualKey);
+  bool onKey(int control, std::uint16_t virtualKey);
 
   // WindowSystem
   void setLabel2(std::string_view text) override;
-  void enableButton3(bool enabled) override;
-  void showError(std::string_view message) override;
-  void terminate() override;
 
  protected:
+  // FormHost
+  void enableButton(layout::ControlId button, bool enabled) override;
+  void showErrorBox(std::string_view message) override;
+  void endProgram() override;
+  void quit(int) override {}  // a page is never started by a start-up probe
   void showDrawn(const layout::Rect& part) override;
 
  private:
@@ -45,11 +46,8 @@ class WebWindow final : public CanvasWindow {
   void present();
   void copyToPage(const layout::Rect& part);
 
-  TForm1 form_;
   layout::Rect drawn_{0, 0, 0, 0};  // the part drawn since the last copy
   std::vector<std::uint8_t> rgba_;
-  bool started_ = false;
-  bool ended_ = false;
 };
 
 }  // namespace velmaro

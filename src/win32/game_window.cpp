@@ -5,10 +5,8 @@
 
 #include <stdexcept>
 
-#include "kit/button_handlers.h"
 #include "kit/text_colour.h"
 #include "win32/resources.h"
-#include "win32/startup_probe.h"
 #include "win32/wide_text.h"
 #include "win32/window_names.h"
 
@@ -41,9 +39,7 @@ HFONT createFont(layout::Font font, std::wstring_view text) {
 
 GameWindow::GameWindow(HINSTANCE instance, RandomSource& chance)
     : DibSection(Canvas::kWidth, Canvas::kHeight),
-      CanvasWindow(DibSection::pixels()),
-      form_(*this, chance),
-      probe_(exitAfterFirstPaintRequested()) {
+      FormHost(chance, DibSection::pixels()) {
   background_ = CreateSolidBrush(colourRef(layout::kBackground));
   chooseTextColour();
 
@@ -64,7 +60,7 @@ GameWindow::GameWindow(HINSTANCE instance, RandomSource& chance)
                   kFrame.y, kFrame.width, kFrame.height, nullptr, nullptr, instance, this);
   if (!window_) throw std::runtime_error("Windows could not create the game's window");
   layOut(instance);
-  form_.FormCreate();
+  createForm();
 }
 
 GameWindow::~GameWindow() {
@@ -148,11 +144,11 @@ LRESULT GameWindow::onMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       mouseDown(lparam);
       return TRUE;
     case WM_KEYDOWN:
-      form_.FormKeyDown(static_cast<std::uint16_t>(wparam));
+      key(std::nullopt, static_cast<std::uint16_t>(wparam));
       if (wparam == VK_TAB) moveFocus(nullptr, GetKeyState(VK_SHIFT) < 0);
       return 0;
     case WM_COMMAND:
-      if (HIWORD(wparam) == BN_CLICKED) click(LOWORD(wparam));
+      if (HIWORD(wparam) == BN_CLICKED) command(LOWORD(wparam));
       return 0;
     case WM_ACTIVATE:  // the focus goes back where it was when the window was last left
       if (LOWORD(wparam) == WA_INACTIVE) {
@@ -185,14 +181,10 @@ void GameWindow::chooseTextColour() { text_ = colourRef(readableText(rgbOf(GetSy
 void GameWindow::paint() {
   PAINTSTRUCT ps;
   const HDC dc = BeginPaint(window_, &ps);
-  repaintCanvas(form_);
+  FormHost::paint();
   DibSection::show(dc, ps.rcPaint);
   EndPaint(window_, &ps);
-  if (probe_ && !painted_) {  // the quit comes once this paint is out
-    painted_ = true;
-    writeOutputLine("first frame");
-    PostQuitMessage(errorShown_ ? 1 : 0);
-  }
+  painted();
 }
 
 void GameWindow::showDrawn(const layout::Rect& part) {
@@ -205,12 +197,13 @@ void GameWindow::showDrawn(const layout::Rect& part) {
 void GameWindow::mouseDown(LPARAM at) {
   const POINT p{GET_X_LPARAM(at), GET_Y_LPARAM(at)};
   if (ChildWindowFromPointEx(window_, p, CWP_SKIPINVISIBLE) != window_) return;
-  form_.FormMouseDown(p.x, p.y);
+  press(p.x, p.y);
 }
 
-void GameWindow::click(int id) {
-  for (int button = layout::kButton1; button <= layout::kButton4; ++button)
-    if (id == controlId(static_cast<layout::ControlId>(button))) (form_.*kButtonClick[button])();
+// A button's click, known by its child-window identifier.
+void GameWindow::command(int id) {
+  for (layout::ControlId button : {layout::kButton1, layout::kButton2, layout::kButton3, layout::kButton4})
+    if (id == controlId(button)) click(button);
 }
 
 LRESULT CALLBACK GameWindow::buttonProc(HWND button, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR id,
@@ -224,14 +217,14 @@ LRESULT CALLBACK GameWindow::buttonProc(HWND button, UINT message, WPARAM wparam
 // The button's own key handler sees every key first; then Tab moves the
 // focus and Enter presses the button, as in a dialog box, and Space is left
 // to the button, which presses itself.
-bool GameWindow::onButtonKey(layout::ControlId button, WPARAM key) {
-  (form_.*kButtonKeyDown[button])(static_cast<std::uint16_t>(key));
-  if (key == VK_TAB) {
+bool GameWindow::onButtonKey(layout::ControlId button, WPARAM code) {
+  key(button, static_cast<std::uint16_t>(code));
+  if (code == VK_TAB) {
     moveFocus(control(button), GetKeyState(VK_SHIFT) < 0);
     return true;
   }
-  if (key == VK_RETURN) {
-    click(controlId(button));
+  if (code == VK_RETURN) {
+    click(button);
     return true;
   }
   return false;
@@ -265,21 +258,16 @@ void GameWindow::fitLabel2() {
 
 // A focused button that is disabled hands the focus to the window, whose
 // own key handler then sees Esc.
-void GameWindow::enableButton3(bool enabled) {
-  const HWND button = control(layout::kButton3);
+void GameWindow::enableButton(layout::ControlId id, bool enabled) {
+  const HWND button = control(id);
   if (!enabled && GetFocus() == button) SetFocus(window_);
   EnableWindow(button, enabled);
 }
 
 // While the window is not shown yet (a picture that cannot be read at
 // start-up), the box stands on its own, with its own task-bar button.
-void GameWindow::showError(std::string_view message) {
-  if (probe_) {
-    errorShown_ = true;
-    writeErrorLine(message);
-    return;
-  }
-  showErrorBox(IsWindowVisible(window_) ? window_ : nullptr, message);
+void GameWindow::showErrorBox(std::string_view message) {
+  velmaro::showErrorBox(IsWindowVisible(window_) ? window_ : nullptr, message);
 }
 
 // Titled with the application's title, as the application object's boxes were.
@@ -287,6 +275,9 @@ void showErrorBox(HWND owner, std::string_view message) {
   MessageBoxW(owner, widen(message).c_str(), widen(layout::kApplicationTitle).c_str(), MB_OK | MB_ICONERROR);
 }
 
-void GameWindow::terminate() { ExitProcess(0); }
+void GameWindow::endProgram() { ExitProcess(0); }
+
+// The loop ends once this paint is out.
+void GameWindow::quit(int status) { PostQuitMessage(status); }
 
 }  // namespace velmaro

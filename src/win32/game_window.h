@@ -1,20 +1,19 @@
 #pragma once
 // The game's window on Windows: lays out the controls from the layout table,
-// turns the window's messages into the game's handlers, and shows the canvas
+// hands the window's messages to the kit's form host, and shows the canvas
 // the game draws on, which lives in a DIB section.
 
 #include <windows.h>
 
 #include <array>
 
-#include "app/main_window.h"
-#include "kit/canvas_window.h"
+#include "kit/form_host.h"
 #include "win32/dib_section.h"
 
 namespace velmaro {
 
 // The DIB section comes first so that the canvas can be handed its memory.
-class GameWindow final : private DibSection, public CanvasWindow {
+class GameWindow final : private DibSection, public FormHost {
  public:
   // The game draws its chances from `chance`, which outlives the window.
   GameWindow(HINSTANCE instance, RandomSource& chance);
@@ -24,11 +23,13 @@ class GameWindow final : private DibSection, public CanvasWindow {
 
   // WindowSystem
   void setLabel2(std::string_view text) override;
-  void enableButton3(bool enabled) override;
-  void showError(std::string_view message) override;
-  void terminate() override;
 
  protected:
+  // FormHost
+  void enableButton(layout::ControlId button, bool enabled) override;
+  void showErrorBox(std::string_view message) override;
+  void endProgram() override;
+  void quit(int status) override;
   void showDrawn(const layout::Rect& part) override;
 
  private:
@@ -41,22 +42,17 @@ class GameWindow final : private DibSection, public CanvasWindow {
   void chooseTextColour();
   void paint();
   void mouseDown(LPARAM at);
-  void click(int id);
+  void command(int id);
   void moveFocus(HWND from, bool backwards);
   void fitLabel2();
   HWND control(layout::ControlId id) const { return controls_[id]; }
 
-  TForm1 form_;
   HWND window_ = nullptr;
   std::array<HWND, layout::kControls.size()> controls_{};
   std::array<HFONT, layout::kControls.size()> fonts_{};
   HBRUSH background_ = nullptr;
   COLORREF text_ = 0;
   HWND lastFocus_ = nullptr;  // the control that gets the focus back when the window is activated
-  // Without a person at the screen: errors go to stderr and the first paint ends the program.
-  bool probe_ = false;
-  bool errorShown_ = false;
-  bool painted_ = false;
 };
 
 // The standard error message box.

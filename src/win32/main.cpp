@@ -7,8 +7,8 @@
 #include <exception>
 
 #include "kit/seeded_random.h"
+#include "kit/startup_probe.h"
 #include "win32/game_window.h"
-#include "win32/startup_probe.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   // Loads the common controls of the manifest's version, which draw the
@@ -27,7 +27,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     }
     return static_cast<int>(message.wParam);
   } catch (const std::exception& e) {  // the window could not be made
-    if (velmaro::exitAfterFirstPaintRequested()) velmaro::writeErrorLine(e.what());
+    velmaro::StartupProbe probe;
+    if (probe.watching()) probe.error(e.what());
     else velmaro::showErrorBox(nullptr, e.what());
     return 1;
   }

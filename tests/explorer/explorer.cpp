@@ -265,7 +265,7 @@ std::vector<Outcome> afterPass(const Position& from) {
 }
 
 std::vector<Outcome> afterClick(const Position& from, int k) {
-  return outcomesOf(from, [k](TForm1& f) { f.FormMouseDown(cellXOf(k) + 40, cellYOf(k) + 37); }, false);
+  return outcomesOf(from, [k](TForm1& f) { f.FormMouseDown(pressPointOf(k).x, pressPointOf(k).y); }, false);
 }
 
 void forEachMove(Variant variant,

@@ -6,7 +6,8 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launchChromium, openPage, serveFolder, waitForFirstFrame } from './browser.mjs';
-import { boxOrigin, buttons, cellPlaces, cellsOf, clickAt, clickButton, label2, readScreen } from './window.mjs';
+import { boxOrigin, buttons, cellsOf, clickAt, clickButton, clickCell, label2, placeOf, pressPoints, readScreen }
+  from './window.mjs';
 
 const background = [192, 220, 192];
 const lines = [[1, 2, 3], [4, 5, 6], [7, 8, 9], [1, 4, 7], [2, 5, 8], [3, 6, 9], [1, 5, 9], [3, 5, 7]];
@@ -38,8 +39,7 @@ async function playToMessage(page, button, rules) {
   for (let moves = 0; moves < 9; ++moves) {
     const k = [...cells].indexOf('.') + 1;
     assert.ok(k > 0, `a free cell on ${cells}`);
-    const { x, y } = cellPlaces[k - 1];
-    await clickAt(page, x + 20, y + 20);
+    await clickCell(page, k);
     const before = withCross(cells, k);
     cells = await cellsOf(page);
     const added = [...cells].filter((c, i) => c !== before[i]);
@@ -121,7 +121,7 @@ describe('on a phone', () => {
       await page.touchscreen.tap(origin.x + x, origin.y + y);
     };
     await at(buttons.Button1.x + 10, buttons.Button1.y + 10);
-    await at(150, 170);
+    await at(pressPoints[4].x, pressPoints[4].y);
     // The move was taken: the pass button is off.
     assert.equal(await page.$eval('#Button3', (b) => b.disabled), true);
     await page.close();
@@ -133,7 +133,7 @@ describe('a classic game', () => {
     const page = await openPage(browser, server.url);
     await clickButton(page, 'Button1');
     assert.equal(await cellsOf(page), '.........');
-    await clickAt(page, 150, 170);  // the centre
+    await clickCell(page, 5);
     const cells = await cellsOf(page);
     assert.equal(cells[4], 'X');
     assert.equal(count(cells, 'O'), 1);
@@ -142,12 +142,11 @@ describe('a classic game', () => {
     // A press of the right button, and one on the credit line, which is the
     // label's own.
     const free = [...cells].indexOf('.') + 1;
-    const { x, y } = cellPlaces[free - 1];
-    const origin = await boxOrigin(page);
-    await page.mouse.click(origin.x + x + 30, origin.y + y + 30, { button: 'right' });
+    await clickCell(page, free, { button: 'right' });
     const afterRight = await cellsOf(page);
     assert.equal(afterRight[free - 1], 'X');
-    await clickAt(page, 20, 425);
+    const [x, y, width, height] = placeOf('Label1');
+    await clickAt(page, x + width / 2, y + height / 2);
     assert.equal(await cellsOf(page), afterRight);
     await page.close();
   });
@@ -257,7 +256,7 @@ describe('a missing picture', () => {
       // empty cell draws nothing, a cross does.
       await clickButton(page, 'Button1');
       assert.equal(await cellsOf(page), '.........');
-      await clickAt(page, 150, 170);
+      await clickCell(page, 5);
       assert.equal((await cellsOf(page))[4], 'X');
       await page.close();
     } finally {
@@ -298,7 +297,7 @@ describe('with no network', () => {
     await page.reload();
     await waitForFirstFrame(page);
     await clickButton(page, 'Button1');
-    await clickAt(page, 150, 170);
+    await clickCell(page, 5);
     const cells = await cellsOf(page);
     assert.equal(cells[4], 'X');
     assert.equal(count(cells, 'O'), 1);

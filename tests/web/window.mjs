@@ -2,6 +2,23 @@
 // says, presses at client pixels with a real mouse, and the board read back
 // from a screenshot.
 
+import { execFileSync } from 'node:child_process';
+
+// The layout's numbers as the game was built with them, from velmaro-places
+// (VELMARO_PLACES): placeOf(name) gives the numbers of the item `name`.
+const placesProgram = process.env.VELMARO_PLACES;
+if (!placesProgram) throw new Error('VELMARO_PLACES names no velmaro-places program');
+const places = new Map(execFileSync(process.execPath, [placesProgram], { encoding: 'utf8' })
+  .split('\n').filter((line) => line !== '').map((line) => {
+    const [name, ...values] = line.split(' ');
+    return [name, values.map(Number)];
+  }));
+export function placeOf(name) {
+  const values = places.get(name);
+  if (!values) throw new Error(`velmaro-places gives no ${name}`);
+  return values;
+}
+
 // The window as its layout says: places in the client area.
 export const buttons = {
   Button1: { x: 16, y: 16, width: 145, height: 33, text: 'Крестики-нолики' },
@@ -9,8 +26,12 @@ export const buttons = {
   Button4: { x: 16, y: 335, width: 177, height: 33, text: 'Крестики поддавки' },
   Button3: { x: 208, y: 335, width: 113, height: 33, text: 'Пасс' },
 };
-// Cell k = 1..9 runs down each column in turn.
-export const cellPlaces = [44, 130, 216].flatMap((x) => [78, 158, 238].map((y) => ({ x, y })));
+// Cell k = 1..9 runs down each column in turn: the corner of its picture,
+// and the point that presses it.
+const cells = [1, 2, 3, 4, 5, 6, 7, 8, 9];
+const point = ([x, y]) => ({ x, y });
+export const cellPlaces = cells.map((k) => point(placeOf(`cell${k}`)));
+export const pressPoints = cells.map((k) => point(placeOf(`press${k}`)));
 
 export async function boxOrigin(page) {
   return page.$eval('#velmaro', (box) => {
@@ -19,11 +40,15 @@ export async function boxOrigin(page) {
   });
 }
 
-// A press at client pixel (x, y) of the window, with a real mouse.
-export async function clickAt(page, x, y) {
+// A press at client pixel (x, y) of the window, with a real mouse (its
+// left button, unless `options` say another).
+export async function clickAt(page, x, y, options = {}) {
   const origin = await boxOrigin(page);
-  await page.mouse.click(origin.x + x, origin.y + y);
+  await page.mouse.click(origin.x + x, origin.y + y, options);
 }
+
+// A press on cell k.
+export const clickCell = (page, k, options) => clickAt(page, pressPoints[k - 1].x, pressPoints[k - 1].y, options);
 
 export async function clickButton(page, name) {
   const b = buttons[name];

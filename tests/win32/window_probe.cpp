@@ -14,11 +14,9 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
-#include <type_traits>
 
-#include "app/pictures.h"
-#include "board/screen_places.h"
 #include "kit/layout.h"
+#include "places.h"
 #include "win32/wide_text.h"
 #include "win32/window_names.h"
 
@@ -26,41 +24,10 @@ namespace {
 
 using namespace velmaro;
 
-void say(const std::string& line) {
-  const std::string out = line + "\n";
+void say(std::string_view text, const char* end = "\n") {
+  const std::string out = std::string(text) + end;
   DWORD written = 0;
   WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), out.data(), static_cast<DWORD>(out.size()), &written, nullptr);
-}
-
-// One line of the layout: a name and its values, apart by spaces.
-template <class... Values>
-void item(std::string_view name, const Values&... values) {
-  std::string line(name);
-  auto add = [&line](const auto& v) {
-    line += ' ';
-    if constexpr (std::is_arithmetic_v<std::decay_t<decltype(v)>>) line += std::to_string(v);
-    else line += v;
-  };
-  (add(values), ...);
-  say(line);
-}
-
-void places() {
-  using namespace layout;
-  item("frame", kFrame.x, kFrame.y, kFrame.width, kFrame.height);
-  item("caption", kCaption);
-  item("title", kApplicationTitle);
-  item("background", int{kBackground.r}, int{kBackground.g}, int{kBackground.b});
-  for (const Control& c : kControls) item(c.name, c.place.x, c.place.y, c.place.width, c.place.height);
-  std::string order;
-  for (ControlId id : kTabOrder) {
-    if (!order.empty()) order += ' ';
-    order += kControls[id].name;
-  }
-  item("taborder", order);
-  item("board", kBoardX, kBoardY);
-  for (int k = 1; k <= 9; ++k) item(std::string("cell") += std::to_string(k), cellXOf(k), cellYOf(k));
-  item("pictures", kBoardPicture, kCrossPicture, kNoughtPicture, kEmptyPicture);
 }
 
 HWND form() { return FindWindowW(kFormClass, nullptr); }
@@ -96,7 +63,7 @@ int wmain(int argc, wchar_t** argv) {
   const std::wstring command = argc > 1 ? argv[1] : L"";
   const std::string argument = argc > 2 ? narrow(argv[2]) : "";
   if (command == L"places") {
-    places();
+    say(velmaro::testing::placesText(), "");
     return 0;
   }
   if (command == L"box") {
@@ -111,7 +78,7 @@ int wmain(int argc, wchar_t** argv) {
   if (command == L"origin") {
     POINT corner{0, 0};
     ClientToScreen(window, &corner);
-    item("origin", corner.x, corner.y);
+    say("origin " + std::to_string(corner.x) + " " + std::to_string(corner.y));
     return 0;
   }
   if (command == L"focus") {

@@ -11,6 +11,8 @@
 #   pass              the pass button before a game and after a new one; Esc from the window
 #   keys              tab order, Space and Enter, Esc from each focused button
 #   missing_picture   the error box for a picture that cannot be read, and a game after it
+#   startup_probe     with VELMARO_EXIT_AFTER_FIRST_PAINT=1: the error on stderr, "first frame"
+#                     on stdout and the quit, status 1 after an error and 0 without
 set -uo pipefail
 case=$1 run=$2 PROBE=$3 screenshot=${4:-}
 here=$(cd "$(dirname "$0")" && pwd)
@@ -119,9 +121,9 @@ play_to_the_end() {
   while :; do
     k=$(choose_cell "$variant" "$before")
     [ "$k" -gt 0 ] || fail "$variant: the board is full and Label2 is still empty"
-    read -r x y <<<"$(place cell$k)"
+    read -r x y <<<"$(place press$k)"
     # Any mouse button moves: the right one first, then the middle one, then the left.
-    click $((x + cell_w / 2)) $((y + cell_h / 2)) "${buttons[moves++]:-1}"
+    click "$x" "$y" "${buttons[moves++]:-1}"
     wait_until 20 board_matches ".{$((k - 1))}X.*" || fail "$variant: no cross in cell $k: $(board)"
     # The computer answers inside the same click: its mark is drawn with the cross.
     after=$(board)
@@ -351,9 +353,31 @@ case $case in
     # undrawn, the player's crosses show.
     click_control Button1
     sleep 1
-    read -r x y <<<"$(place cell5)"
-    click $((x + cell_w / 2)) $((y + cell_h / 2))
+    read -r x y <<<"$(place press5)"
+    click "$x" "$y"
     wait_until 20 board_is ....X.... || fail "the cross was not drawn: $(board)"
+    ;;
+
+  startup_probe)
+    folder=$scratch/game
+    mkdir "$folder"
+    cp "$run/velmaro.exe" "$run/${pictures[0]}" "$run/${pictures[1]}" "$run/${pictures[3]}" "$folder/"
+    for missing in "${pictures[2]}" ""; do
+      [ -n "$missing" ] || cp "$run/${pictures[2]}" "$folder/"
+      status=0
+      (cd "$folder" && VELMARO_EXIT_AFTER_FIRST_PAINT=1 timeout 60 wine velmaro.exe) \
+        >"$scratch/out" 2>"$scratch/err" || status=$?
+      echo "missing \"$missing\": status $status, stdout $(od -c "$scratch/out" | head -n 2), stderr $(cat "$scratch/err")"
+      [ "$(cat "$scratch/out")" = "first frame" ] && [ "$(wc -c <"$scratch/out")" -eq 12 ] ||
+        fail "stdout is not the one line \"first frame\""
+      if [ -n "$missing" ]; then
+        [ "$status" = 1 ] || fail "status $status after the error"
+        grep -q "^Cannot load the picture \"$missing\"" "$scratch/err" || fail "no error line on stderr"
+      else
+        [ "$status" = 0 ] || fail "status $status without an error"
+        ! grep -q "Cannot load" "$scratch/err" || fail "an error line without an error"
+      fi
+    done
     ;;
 
   *) fail "unknown case $case" ;;

@@ -1,0 +1,23 @@
+#pragma once
+// The Windows virtual-key codes the front ends hand the form's key
+// handlers, by name. The game itself knows only Esc (`kKeyEscape`, beside
+// the rules in app/platform.h); the others are the keys a front end
+// translates from its toolkit's and leaves to the toolkit's own meaning.
+// Digits and letters are their ASCII codes, '0'..'9' and 'A'..'Z'.
+
+#include <cstdint>
+
+#include "app/platform.h"
+
+namespace velmaro {
+
+inline constexpr std::uint16_t kKeyBackspace = 8;
+inline constexpr std::uint16_t kKeyTab = 9;
+inline constexpr std::uint16_t kKeyReturn = 13;
+inline constexpr std::uint16_t kKeySpace = 32;
+inline constexpr std::uint16_t kKeyLeft = 37;
+inline constexpr std::uint16_t kKeyUp = 38;
+inline constexpr std::uint16_t kKeyRight = 39;
+inline constexpr std::uint16_t kKeyDown = 40;
+
+}  // namespace velmaro
