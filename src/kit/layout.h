@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "app/pictures.h"
+#include "kit/titles.h"
 
 namespace velmaro::layout {
 
@@ -41,8 +42,8 @@ inline constexpr std::string_view kFontFamily = "MS Sans Serif";
 // Where the window's own font is missing, the first of these that is there.
 inline constexpr std::array<std::string_view, 4> kFontFallbacks{"Microsoft Sans Serif", "Liberation Sans",
                                                                 "DejaVu Sans", "Arial"};
-inline constexpr std::string_view kCaption = "Velmaro";
-inline constexpr std::string_view kApplicationTitle = "Orvex";
+inline constexpr std::string_view kCaption = VELMARO_CAPTION;
+inline constexpr std::string_view kApplicationTitle = VELMARO_APPLICATION_TITLE;
 inline constexpr std::string_view kCredit = "Velmaro \u00b7 \u00a9 2026 the Velmaro team";
 
 inline constexpr Rect kFrame{340, 218, 340, 480};  // on the screen, frame included

@@ -2,9 +2,13 @@
 # velmaro.exe carries its icon in the sizes Windows asks for, the version
 # information with the application's title, and the manifest of the themed
 # common controls.
-# Usage: resources_test.sh WINDRES velmaro.exe VERSION TITLE
+# Usage: resources_test.sh WINDRES velmaro.exe VERSION PLACES_COMMAND...
+# PLACES_COMMAND prints the layout, the application's title among it.
 set -eu
-windres=$1 program=$2 version=$3 title=$4
+windres=$1 program=$2 version=$3
+shift 3
+title=$("$@" | tr -d '\r' | sed -n 's/^title //p')
+[ -n "$title" ] || { echo "FAIL: the layout names no title"; exit 1; }
 resources=$("$windres" -i "$program" -O rc)
 status=0
 check() {
