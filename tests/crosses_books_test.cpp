@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "board_lines.h"
 #include "book_checks.h"
 #include "crosses/crosses_books.h"
 #include "draw_outcomes.h"

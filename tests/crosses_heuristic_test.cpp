@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "board_lines.h"
 #include "draw_outcomes.h"
 #include "game_fixture.h"
 

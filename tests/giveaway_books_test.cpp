@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "board_lines.h"
 #include "book_checks.h"
 #include "game_fixture.h"
 #include "giveaway/giveaway_books.h"

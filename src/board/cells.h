@@ -59,12 +59,4 @@ constexpr int countOn(const Cells<Cell>& b, const Line& line, Cell value) {
   return (b[line[0]] == value) + (b[line[1]] == value) + (b[line[2]] == value);
 }
 
-// Whether some line holds three of `value`.
-template <class Cell>
-constexpr bool hasLineOf(const Cells<Cell>& b, Cell value) {
-  for (const Line& line : kLines)
-    if (countOn(b, line, value) == 3) return true;
-  return false;
-}
-
 }  // namespace velmaro

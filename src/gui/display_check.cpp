@@ -14,9 +14,6 @@ bool set(const char* variable) {
 }  // namespace
 
 bool displayNamed(int argc, char** argv) {
-#if defined(_WIN32) || defined(__APPLE__) || defined(__EMSCRIPTEN__)
-  return true;  // the desktop is always there
-#endif
   if (set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM")) return true;
   // Qt reads "-platform NAME" and X11's "-display NAME", also with two dashes.
   for (int i = 1; i + 1 < argc; ++i) {

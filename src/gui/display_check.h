@@ -7,7 +7,7 @@ namespace velmaro {
 
 // True when the environment names an X11 or Wayland display, or a Qt window
 // system (QT_QPA_PLATFORM, e.g. offscreen), or the command line names either
-// for Qt (-platform, -display); always on Windows, macOS and in a browser.
+// for Qt (-platform, -display).
 bool displayNamed(int argc, char** argv);
 
 inline constexpr const char* kNoDisplay =

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "board_lines.h"
 #include "giveaway/giveaway_books.h"
 
 namespace velmaro::explore {
