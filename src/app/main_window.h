@@ -1,8 +1,10 @@
 #pragma once
 // The game's one window, `Form1` of class `TForm1`: all game state, the event
-// handlers, and the routines of the three variants. The routines take no
-// arguments and return nothing; they talk to each other through the shared
-// state (`result`, `moved`, `nomatch`, the boards).
+// handlers, and the routines of the three variants. The variants' routines
+// (`kre01`, `krescomp`, `podd2`, ...) take no arguments and return nothing;
+// they talk to each other through the shared state (`result`, `moved`,
+// `nomatch`, the boards). The steps they share (the matcher, the book walk,
+// the random move) take the boards they work on.
 
 #include <cstdint>
 #include <span>
