@@ -151,14 +151,19 @@ TEST(DecodeBmp, RefusesWhatIsNotASoundBitmap) {
   }
 }
 
-// A file of any size that is `head` and then zeros, counting what is read.
+// A file of any size that is `head` and then `tail` over and over (zeros
+// unless told), counting what is read.
 class CountingSource final : public ByteSource {
  public:
-  CountingSource(Bytes head, std::uint64_t size) : head_(std::move(head)), size_(size) {}
+  CountingSource(Bytes head, std::uint64_t size, Bytes tail = {0})
+      : head_(std::move(head)), tail_(std::move(tail)), size_(size) {}
   std::uint64_t size() const override { return size_; }
   std::size_t read(std::uint64_t at, std::span<std::uint8_t> out) override {
     const std::size_t n = at >= size_ ? 0 : static_cast<std::size_t>(std::min<std::uint64_t>(out.size(), size_ - at));
-    for (std::size_t i = 0; i < n; ++i) out[i] = at + i < head_.size() ? head_[at + i] : 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::uint64_t p = at + i;
+      out[i] = p < head_.size() ? head_[p] : tail_[(p - head_.size()) % tail_.size()];
+    }
     bytesRead += n;
     furthest = std::max(furthest, at + n);
     return n;
@@ -166,7 +171,7 @@ class CountingSource final : public ByteSource {
   std::uint64_t bytesRead = 0, furthest = 0;
 
  private:
-  Bytes head_;
+  Bytes head_, tail_;
   std::uint64_t size_;
 };
 
@@ -206,6 +211,56 @@ TEST(DecodeBitmap, ReadsOnlyWhatTheHeadersCallFor) {
     EXPECT_EQ(problem, "the file is cut short in its pixel data");
     EXPECT_EQ(small.furthest, 54u);
   }
+}
+
+// Run-length data that never ends its rows: 20 MB of it after a small
+// picture's headers. It is refused once it has gone on past anything the
+// picture can need, having read a few kilobytes, not the whole file.
+TEST(DecodeBitmap, RefusesRunLengthDataThatOverrunsThePictureEarly) {
+  Bytes stretch = {0, 255};  // 255 pixels as they stand, and a pad byte
+  stretch.resize(2 + 256, 7);
+  const struct {
+    const char* what;
+    int width, height, bits;
+    Bytes tail;
+  } bombs[] = {
+      {"RLE8 runs of 255 on 1 x 1", 1, 1, 8, {255, 1}},
+      {"RLE8 runs of 1 on 1 x 1", 1, 1, 8, {1, 1}},
+      {"RLE8 stretches on 1 x 1", 1, 1, 8, stretch},
+      {"RLE8 moves right on 1 x 1", 1, 1, 8, {0, 2, 255, 0}},
+      {"RLE8 moves of nothing on 1 x 1", 1, 1, 8, {0, 2, 0, 0}},
+      {"RLE8 runs of 255 on 64 x 64", 64, 64, 8, {255, 1}},
+      {"RLE4 runs of 255 on 1 x 1", 1, 1, 4, {255, 0x12}},
+  };
+  for (const auto& bomb : bombs) {
+    const Bytes head = fileOf({.width = bomb.width,
+                               .height = bomb.height,
+                               .bits = bomb.bits,
+                               .compression = bomb.bits == 8 ? 1u : 2u,
+                               .palette = {0, 1, 2}});
+    CountingSource source(head, head.size() + 20'000'000, bomb.tail);
+    TBitmap b;
+    std::string problem;
+    EXPECT_FALSE(decodeBitmap(source, b, problem)) << bomb.what;
+    EXPECT_EQ(problem, "the bitmap's compressed pixel data goes on past the end of its picture") << bomb.what;
+    EXPECT_FALSE(b.loaded()) << bomb.what;
+    EXPECT_LE(source.bytesRead, 64u << 10) << bomb.what;
+  }
+
+  // The dearest data a picture can need is still read: every pixel of a
+  // 3 x 2 picture skipped by a move of one, each row ended, then the end mark.
+  Bytes moves;
+  for (int row = 0; row < 2; ++row) {
+    for (int x = 0; x < 3; ++x) moves.insert(moves.end(), {0, 2, 1, 0});
+    moves.insert(moves.end(), {0, static_cast<std::uint8_t>(row == 0 ? 0 : 1)});
+  }
+  TBitmap b;
+  std::string problem;
+  ASSERT_TRUE(
+      decodeBmp(fileOf({.width = 3, .height = 2, .bits = 8, .compression = 1, .palette = {0x102030, 1}, .data = moves}),
+                b, problem))
+      << problem;
+  EXPECT_EQ(b.pixels, std::vector<std::uint32_t>(6, 0xff102030u));
 }
 
 TEST(DecodeBitmap, LimitsThePixelsNotTheSides) {
