@@ -3,6 +3,9 @@
 #include "kit/bitmap_file.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include <algorithm>
 #include <cstdint>
@@ -376,6 +379,15 @@ TEST_F(StartUp, AFailingPictureIsReportedAndTheRestSkippedYetTheGamePlays) {
          fs::create_symlink("loop.bmp", "tic3.bmp");
        },
        "Cannot load the picture \"tic3.bmp\": its name leads round a loop of symbolic links"},
+      {"a pipe", [] { ASSERT_EQ(mkfifo("tic3.bmp", 0600), 0); },
+       "Cannot load the picture \"tic3.bmp\": it is a pipe, not a file"},
+      {"a device", [] { fs::create_symlink("/dev/null", "tic3.bmp"); },
+       "Cannot load the picture \"tic3.bmp\": it is a device, not a file"},
+      {"the game's own memory, which gives its size as 0 and cannot be read from its start",
+       [] { fs::create_symlink("/proc/self/mem", "tic3.bmp"); },
+       "Cannot load the picture \"tic3.bmp\": the file cannot be read"},
+      {"a file of the system that gives its size as 0", [] { fs::create_symlink("/proc/self/status", "tic3.bmp"); },
+       "Cannot load the picture \"tic3.bmp\": the file gives its size as 0, yet it is not empty"},
 #endif
   };
   for (const auto& c : cases) {
