@@ -347,6 +347,33 @@ TEST_F(StartUp, LoadsAllFourPictures) {
   EXPECT_TRUE(form.bmpboard.loaded() && form.bmpcross.loaded() && form.bmpnought.loaded() && form.bmpempty.loaded());
 }
 
+// One box a start, for the first picture that fails: it says how many
+// pictures after it were not read.
+TEST_F(StartUp, TheBoxNamesTheFirstMissingPictureAndSaysTheOthersMayFailToo) {
+  const struct {
+    int present;  // how many of the four pictures there are, in their order
+    const char* message;
+  } cases[] = {
+      {0,
+       "Cannot load the picture \"tic2.bmp\": the file is missing. The 3 pictures after it were not read and may "
+       "fail too."},
+      {2,
+       "Cannot load the picture \"tic4.bmp\": the file is missing. The picture after it was not read and may fail "
+       "too."},
+      {3, "Cannot load the picture \"tic5.bmp\": the file is missing"},
+  };
+  const char* const names[] = {"tic2.bmp", "tic3.bmp", "tic4.bmp", "tic5.bmp"};
+  for (const auto& c : cases) {
+    for (const char* name : names) fs::remove(name);
+    for (int i = 0; i < c.present; ++i) writeFile(names[i], twoByTwo());
+    FileWindow window;
+    ScriptedRandom chance;
+    TForm1 form(window, chance);
+    form.FormCreate();
+    EXPECT_EQ(window.errors, std::vector<std::string>{c.message}) << c.present << " pictures there";
+  }
+}
+
 TEST_F(StartUp, AFailingPictureIsReportedAndTheRestSkippedYetTheGamePlays) {
   const struct {
     const char* what;
@@ -400,7 +427,9 @@ TEST_F(StartUp, AFailingPictureIsReportedAndTheRestSkippedYetTheGamePlays) {
     TForm1 form(window, chance);
     form.mode = 7;  // shows whether the start-up reached its last step
     form.FormCreate();
-    ASSERT_EQ(window.errors, std::vector<std::string>{c.message}) << c.what;
+    ASSERT_EQ(window.errors, std::vector<std::string>{std::string(c.message) +
+                                                      ". The 2 pictures after it were not read and may fail too."})
+        << c.what;
     EXPECT_TRUE(form.bmpboard.loaded());
     EXPECT_FALSE(form.bmpnought.loaded() || form.bmpempty.loaded()) << "pictures after the failing one stay unloaded";
     EXPECT_EQ(form.mode, 7);
