@@ -3,7 +3,7 @@
 #include "kit/bitmap_file.h"
 
 #include <gtest/gtest.h>
-#ifndef _WIN32
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
 #include <sys/stat.h>
 #endif
 
@@ -406,6 +406,8 @@ TEST_F(StartUp, AFailingPictureIsReportedAndTheRestSkippedYetTheGamePlays) {
          fs::create_symlink("loop.bmp", "tic3.bmp");
        },
        "Cannot load the picture \"tic3.bmp\": its name leads round a loop of symbolic links"},
+#endif
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)  // the system's own pipes, devices and /proc
       {"a pipe", [] { ASSERT_EQ(mkfifo("tic3.bmp", 0600), 0); },
        "Cannot load the picture \"tic3.bmp\": it is a pipe, not a file"},
       {"a device", [] { fs::create_symlink("/dev/null", "tic3.bmp"); },
