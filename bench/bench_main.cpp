@@ -127,10 +127,13 @@ int main(int argc, char** argv) {
   const bool clickFast = click > 0 && click < 1e6;
   const char* clickVerdict = click > 0 ? verdict(clickFast) : "not measured";
   std::printf("click to repainted frame %.1f us (goal < 1000 us: %s)\n", click / 1e3, verdict(clickFast));
-  std::printf("summary: turn under 500 ns %s, 100x negamax %s, start-up 1.05x %s, start-up memory +1 MiB %s, click under 1 ms %s\n",
+  const double bomb = ns("refuseRunLengthBomb");
+  const char* bombVerdict = bomb > 0 ? verdict(bomb < 5e6) : "not measured";
+  std::printf("run-length bomb of 20 MB refused in %.1f us (goal < 5 ms: %s)\n", bomb / 1e3, bombVerdict);
+  std::printf("summary: turn under 500 ns %s, 100x negamax %s, start-up 1.05x %s, start-up memory +1 MiB %s, click under 1 ms %s, bomb refused under 5 ms %s\n",
               turnsMeasured ? verdict(turnsFast) : "not measured", turnsMeasured ? verdict(turnsFaster) : "not measured",
               filtered ? "not measured" : verdict(startFast),
-              filtered ? "not measured" : verdict(startSmall), clickVerdict);
+              filtered ? "not measured" : verdict(startSmall), clickVerdict, bombVerdict);
   benchmark::Shutdown();
   return 0;
 }

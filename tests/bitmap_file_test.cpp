@@ -3,6 +3,9 @@
 #include "kit/bitmap_file.h"
 
 #include <gtest/gtest.h>
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
+#include <sys/stat.h>
+#endif
 
 #include <algorithm>
 #include <cstdint>
@@ -151,14 +154,19 @@ TEST(DecodeBmp, RefusesWhatIsNotASoundBitmap) {
   }
 }
 
-// A file of any size that is `head` and then zeros, counting what is read.
+// A file of any size that is `head` and then `tail` over and over (zeros
+// unless told), counting what is read.
 class CountingSource final : public ByteSource {
  public:
-  CountingSource(Bytes head, std::uint64_t size) : head_(std::move(head)), size_(size) {}
+  CountingSource(Bytes head, std::uint64_t size, Bytes tail = {0})
+      : head_(std::move(head)), tail_(std::move(tail)), size_(size) {}
   std::uint64_t size() const override { return size_; }
   std::size_t read(std::uint64_t at, std::span<std::uint8_t> out) override {
     const std::size_t n = at >= size_ ? 0 : static_cast<std::size_t>(std::min<std::uint64_t>(out.size(), size_ - at));
-    for (std::size_t i = 0; i < n; ++i) out[i] = at + i < head_.size() ? head_[at + i] : 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::uint64_t p = at + i;
+      out[i] = p < head_.size() ? head_[p] : tail_[(p - head_.size()) % tail_.size()];
+    }
     bytesRead += n;
     furthest = std::max(furthest, at + n);
     return n;
@@ -166,7 +174,7 @@ class CountingSource final : public ByteSource {
   std::uint64_t bytesRead = 0, furthest = 0;
 
  private:
-  Bytes head_;
+  Bytes head_, tail_;
   std::uint64_t size_;
 };
 
@@ -206,6 +214,56 @@ TEST(DecodeBitmap, ReadsOnlyWhatTheHeadersCallFor) {
     EXPECT_EQ(problem, "the file is cut short in its pixel data");
     EXPECT_EQ(small.furthest, 54u);
   }
+}
+
+// Run-length data that never ends its rows: 20 MB of it after a small
+// picture's headers. It is refused once it has gone on past anything the
+// picture can need, having read a few kilobytes, not the whole file.
+TEST(DecodeBitmap, RefusesRunLengthDataThatOverrunsThePictureEarly) {
+  Bytes stretch = {0, 255};  // 255 pixels as they stand, and a pad byte
+  stretch.resize(2 + 256, 7);
+  const struct {
+    const char* what;
+    int width, height, bits;
+    Bytes tail;
+  } bombs[] = {
+      {"RLE8 runs of 255 on 1 x 1", 1, 1, 8, {255, 1}},
+      {"RLE8 runs of 1 on 1 x 1", 1, 1, 8, {1, 1}},
+      {"RLE8 stretches on 1 x 1", 1, 1, 8, stretch},
+      {"RLE8 moves right on 1 x 1", 1, 1, 8, {0, 2, 255, 0}},
+      {"RLE8 moves of nothing on 1 x 1", 1, 1, 8, {0, 2, 0, 0}},
+      {"RLE8 runs of 255 on 64 x 64", 64, 64, 8, {255, 1}},
+      {"RLE4 runs of 255 on 1 x 1", 1, 1, 4, {255, 0x12}},
+  };
+  for (const auto& bomb : bombs) {
+    const Bytes head = fileOf({.width = bomb.width,
+                               .height = bomb.height,
+                               .bits = bomb.bits,
+                               .compression = bomb.bits == 8 ? 1u : 2u,
+                               .palette = {0, 1, 2}});
+    CountingSource source(head, head.size() + 20'000'000, bomb.tail);
+    TBitmap b;
+    std::string problem;
+    EXPECT_FALSE(decodeBitmap(source, b, problem)) << bomb.what;
+    EXPECT_EQ(problem, "the bitmap's compressed pixel data goes on past the end of its picture") << bomb.what;
+    EXPECT_FALSE(b.loaded()) << bomb.what;
+    EXPECT_LE(source.bytesRead, 64u << 10) << bomb.what;
+  }
+
+  // The dearest data a picture can need is still read: every pixel of a
+  // 3 x 2 picture skipped by a move of one, each row ended, then the end mark.
+  Bytes moves;
+  for (int row = 0; row < 2; ++row) {
+    for (int x = 0; x < 3; ++x) moves.insert(moves.end(), {0, 2, 1, 0});
+    moves.insert(moves.end(), {0, static_cast<std::uint8_t>(row == 0 ? 0 : 1)});
+  }
+  TBitmap b;
+  std::string problem;
+  ASSERT_TRUE(
+      decodeBmp(fileOf({.width = 3, .height = 2, .bits = 8, .compression = 1, .palette = {0x102030, 1}, .data = moves}),
+                b, problem))
+      << problem;
+  EXPECT_EQ(b.pixels, std::vector<std::uint32_t>(6, 0xff102030u));
 }
 
 TEST(DecodeBitmap, LimitsThePixelsNotTheSides) {
@@ -289,6 +347,33 @@ TEST_F(StartUp, LoadsAllFourPictures) {
   EXPECT_TRUE(form.bmpboard.loaded() && form.bmpcross.loaded() && form.bmpnought.loaded() && form.bmpempty.loaded());
 }
 
+// One box a start, for the first picture that fails: it says how many
+// pictures after it were not read.
+TEST_F(StartUp, TheBoxNamesTheFirstMissingPictureAndSaysTheOthersMayFailToo) {
+  const struct {
+    int present;  // how many of the four pictures there are, in their order
+    const char* message;
+  } cases[] = {
+      {0,
+       "Cannot load the picture \"tic2.bmp\": the file is missing. The 3 pictures after it were not read and may "
+       "fail too."},
+      {2,
+       "Cannot load the picture \"tic4.bmp\": the file is missing. The picture after it was not read and may fail "
+       "too."},
+      {3, "Cannot load the picture \"tic5.bmp\": the file is missing"},
+  };
+  const char* const names[] = {"tic2.bmp", "tic3.bmp", "tic4.bmp", "tic5.bmp"};
+  for (const auto& c : cases) {
+    for (const char* name : names) fs::remove(name);
+    for (int i = 0; i < c.present; ++i) writeFile(names[i], twoByTwo());
+    FileWindow window;
+    ScriptedRandom chance;
+    TForm1 form(window, chance);
+    form.FormCreate();
+    EXPECT_EQ(window.errors, std::vector<std::string>{c.message}) << c.present << " pictures there";
+  }
+}
+
 TEST_F(StartUp, AFailingPictureIsReportedAndTheRestSkippedYetTheGamePlays) {
   const struct {
     const char* what;
@@ -322,6 +407,17 @@ TEST_F(StartUp, AFailingPictureIsReportedAndTheRestSkippedYetTheGamePlays) {
        },
        "Cannot load the picture \"tic3.bmp\": its name leads round a loop of symbolic links"},
 #endif
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)  // the system's own pipes, devices and /proc
+      {"a pipe", [] { ASSERT_EQ(mkfifo("tic3.bmp", 0600), 0); },
+       "Cannot load the picture \"tic3.bmp\": it is a pipe, not a file"},
+      {"a device", [] { fs::create_symlink("/dev/null", "tic3.bmp"); },
+       "Cannot load the picture \"tic3.bmp\": it is a device, not a file"},
+      {"the game's own memory, which gives its size as 0 and cannot be read from its start",
+       [] { fs::create_symlink("/proc/self/mem", "tic3.bmp"); },
+       "Cannot load the picture \"tic3.bmp\": the file cannot be read"},
+      {"a file of the system that gives its size as 0", [] { fs::create_symlink("/proc/self/status", "tic3.bmp"); },
+       "Cannot load the picture \"tic3.bmp\": the file gives its size as 0, yet it is not empty"},
+#endif
   };
   for (const auto& c : cases) {
     for (const char* name : {"tic3.bmp", "loop.bmp"}) fs::remove_all(name);
@@ -333,7 +429,9 @@ TEST_F(StartUp, AFailingPictureIsReportedAndTheRestSkippedYetTheGamePlays) {
     TForm1 form(window, chance);
     form.mode = 7;  // shows whether the start-up reached its last step
     form.FormCreate();
-    ASSERT_EQ(window.errors, std::vector<std::string>{c.message}) << c.what;
+    ASSERT_EQ(window.errors, std::vector<std::string>{std::string(c.message) +
+                                                      ". The 2 pictures after it were not read and may fail too."})
+        << c.what;
     EXPECT_TRUE(form.bmpboard.loaded());
     EXPECT_FALSE(form.bmpnought.loaded() || form.bmpempty.loaded()) << "pictures after the failing one stay unloaded";
     EXPECT_EQ(form.mode, 7);

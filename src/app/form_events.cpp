@@ -8,6 +8,20 @@
 
 namespace velmaro {
 
+namespace {
+
+// The message for the picture that failed, the `index`th: one box a start,
+// so it says that the pictures after it were not read and may fail too.
+std::string cannotLoad(std::size_t index, const std::string& problem) {
+  std::string message = "Cannot load the picture \"" + std::string(kPictureFiles[index]) + "\": " + problem;
+  const std::size_t after = kPictureFiles.size() - 1 - index;
+  if (after == 1) message += ". The picture after it was not read and may fail too.";
+  if (after > 1) message += ". The " + std::to_string(after) + " pictures after it were not read and may fail too.";
+  return message;
+}
+
+}  // namespace
+
 void TForm1::FormCreate() {
   // The images load in this order; the first that fails is reported and the
   // rest of the start-up is skipped, so the window still opens and plays.
@@ -16,7 +30,7 @@ void TForm1::FormCreate() {
     const std::string file(kPictureFiles[i]);
     std::string problem;
     if (!window_.loadBitmap(*bitmaps[i], file, problem)) {
-      window_.showError("Cannot load the picture \"" + file + "\": " + problem);
+      window_.showError(cannotLoad(i, problem));
       return;
     }
   }

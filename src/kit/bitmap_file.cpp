@@ -9,6 +9,12 @@
 #include "kit/bitmap_header.h"
 #include "kit/bitmap_pixels.h"
 
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#define NOMINMAX
+#include <windows.h>
+#endif
+
 namespace velmaro {
 namespace {
 
@@ -32,6 +38,7 @@ class FileSource final : public ByteSource {
   FileSource& operator=(const FileSource&) = delete;
 
   bool opened() const { return file_ != nullptr; }
+  bool failed() const { return std::ferror(file_) != 0; }
   std::uint64_t size() const override { return size_; }
   std::size_t read(std::uint64_t at, std::span<std::uint8_t> out) override {
     if (!seek(at)) return 0;
@@ -51,12 +58,49 @@ class FileSource final : public ByteSource {
   std::uint64_t size_;
 };
 
+#ifdef _WIN32
+// Windows, as Wine shows it, calls a pipe, a device and a loop of symbolic
+// links missing when asked for their kind; the system's own answers tell
+// them apart from a name that is not there.
+const char* whyNotFound(const std::string& path) {
+  if (GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES) {
+    const DWORD error = GetLastError();
+    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return "the file is missing";
+    if (error == ERROR_CANT_RESOLVE_FILENAME) return "its name leads round a loop of symbolic links";
+  }
+  // Opened for no access at all, only to ask what it is.
+  const HANDLE file = CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    const DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? "the file is missing"
+                                                                          : "the file cannot be read";
+  }
+  const DWORD type = GetFileType(file);
+  CloseHandle(file);
+  if (type == FILE_TYPE_PIPE) return "it is a pipe, not a file";
+  if (type == FILE_TYPE_CHAR) return "it is a device, not a file";
+  return "the file cannot be read";
+}
+#else
+const char* whyNotFound(const std::string&) { return "the file is missing"; }
+#endif
+
 // Why a file cannot be looked at, from the error of asking for its kind.
-const char* whyUnreachable(std::error_code ec) {
-  if (ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory) return "the file is missing";
+const char* whyUnreachable(const std::string& path, std::error_code ec) {
+  if (ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory) return whyNotFound(path);
   if (ec == std::errc::too_many_symbolic_link_levels) return "its name leads round a loop of symbolic links";
   if (ec == std::errc::permission_denied) return "permission to read the file is denied";
   return "the file cannot be read";
+}
+
+// Why a name that is there, but not a regular file, is no picture.
+const char* whyNotAFile(std::filesystem::file_type type) {
+  using std::filesystem::file_type;
+  if (type == file_type::fifo) return "it is a pipe, not a file";
+  if (type == file_type::character || type == file_type::block) return "it is a device, not a file";
+  if (type == file_type::socket) return "it is a socket, not a file";
+  return "it is not a file";
 }
 
 }  // namespace
@@ -92,14 +136,22 @@ bool readBmpFile(const std::string& path, TBitmap& into, std::string& problem) {
   std::error_code ec;
   const auto status = std::filesystem::status(path, ec);
   if (ec || !std::filesystem::exists(status))
-    return fail(problem, whyUnreachable(ec ? ec : std::make_error_code(std::errc::no_such_file_or_directory)));
-  if (!std::filesystem::is_regular_file(status)) return fail(problem, "it is not a file");
+    return fail(problem, whyUnreachable(path, ec ? ec : std::make_error_code(std::errc::no_such_file_or_directory)));
+  if (!std::filesystem::is_regular_file(status)) return fail(problem, whyNotAFile(status.type()));
   const std::uintmax_t size = std::filesystem::file_size(path, ec);
-  if (ec) return fail(problem, whyUnreachable(ec));
+  if (ec) return fail(problem, whyUnreachable(path, ec));
 
   errno = 0;
   FileSource source(path, size);
-  if (!source.opened()) return fail(problem, whyUnreachable(std::error_code(errno, std::generic_category())));
+  if (!source.opened()) return fail(problem, whyUnreachable(path, std::error_code(errno, std::generic_category())));
+  if (size == 0) {
+    // Some files of the system (Linux's /proc) give their size as 0: one
+    // byte read tells an empty file from them.
+    std::uint8_t byte;
+    if (source.read(0, std::span(&byte, 1)) == 1)
+      return fail(problem, "the file gives its size as 0, yet it is not empty");
+    if (source.failed()) return fail(problem, "the file cannot be read");
+  }
   return decodeBitmap(source, into, problem);
 }
 

@@ -5,7 +5,8 @@
 // up to the fifth version. A file that is not such a bitmap, is damaged or
 // cut short, or is larger than a picture of the game can be, is refused
 // with a sentence that says why. The reader reads only what the headers
-// call for, and holds no more than the picture and a fixed buffer.
+// call for, and holds no more than the picture and a fixed buffer; it stops
+// compressed data as soon as it runs on past what its picture can need.
 
 #include <cstddef>
 #include <cstdint>

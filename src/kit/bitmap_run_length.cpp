@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "kit/bitmap_pixels.h"
 
 namespace velmaro {
@@ -10,30 +12,44 @@ class RunCursor {
   RunCursor(const BitmapHeader& header, std::uint32_t* pixels) : header_(header), pixels_(pixels) {}
 
   void put(std::uint8_t index) {
-    if (x_ < static_cast<std::uint64_t>(header_.width) && y_ < static_cast<std::uint64_t>(header_.height))
-      pixels_[(header_.height - 1 - y_) * static_cast<std::uint64_t>(header_.width) + x_] = header_.palette[index];
+    if (x_ < width() && y_ < height()) pixels_[(height() - 1 - y_) * width() + x_] = header_.palette[index];
     ++x_;
   }
+  // How many pixels of the row are left before its end; none past the last row.
+  std::uint64_t roomInRow() const { return x_ < width() && y_ < height() ? width() - x_ : 0; }
   void endLine() {
     x_ = 0;
     ++y_;
   }
-  void move(std::uint8_t right, std::uint8_t up) {
+  void move(std::uint64_t right, std::uint64_t up) {
     x_ += right;
     y_ += up;
   }
-  bool pastLastRow() const { return y_ >= static_cast<std::uint64_t>(header_.height); }
+  bool pastLastRow() const { return y_ >= height(); }
 
  private:
+  std::uint64_t width() const { return static_cast<std::uint64_t>(header_.width); }
+  std::uint64_t height() const { return static_cast<std::uint64_t>(header_.height); }
+
   const BitmapHeader& header_;
   std::uint32_t* pixels_;
   std::uint64_t x_ = 0, y_ = 0;
 };
 
+// The most bytes of run-length data a picture of this size can need: four
+// for each pixel (a move of one pixel is the dearest way to cover it), four
+// for each row (a move up ends one as well as an end of line does) and the
+// end mark. Data that goes on past them describes no more of the picture.
+std::uint64_t mostBytesNeeded(const BitmapHeader& header) {
+  const auto width = static_cast<std::uint64_t>(header.width), height = static_cast<std::uint64_t>(header.height);
+  return 4 * width * height + 4 * height + 2;
+}
+
 }  // namespace
 
 bool readRunLengthRows(ByteStream& in, const BitmapHeader& header, std::uint32_t* pixels, std::string& problem) {
   const bool four = header.coding == PixelCoding::rle4;
+  const std::uint64_t mostBytes = mostBytesNeeded(header);
   RunCursor cursor(header, pixels);
   // The index of pixel `i` of a run or of a stretch of `byte`s: RLE4 packs
   // two in each byte, high half first.
@@ -46,9 +62,15 @@ bool readRunLengthRows(ByteStream& in, const BitmapHeader& header, std::uint32_t
   };
   std::uint8_t count, value;
   while (!cursor.pastLastRow()) {
+    if (in.taken() >= mostBytes) {
+      problem = "the bitmap's compressed pixel data goes on past the end of its picture";
+      return false;
+    }
     if (!in.next(count) || !in.next(value)) return cutShort();
-    if (count > 0) {  // a run of one colour (RLE4: of two, taking turns)
-      for (int i = 0; i < count; ++i) cursor.put(indexOf(value, i));
+    if (count > 0) {  // a run of one colour (RLE4: of two, taking turns); what passes the row's end is dropped
+      const int inRow = static_cast<int>(std::min<std::uint64_t>(count, cursor.roomInRow()));
+      for (int i = 0; i < inRow; ++i) cursor.put(indexOf(value, i));
+      cursor.move(count - inRow, 0);
       continue;
     }
     if (value == 0) {

@@ -45,8 +45,12 @@ class ByteStream {
   bool next(std::uint8_t& byte) {
     if (at_ == end_ && !refill()) return false;
     byte = buffer_[at_++];
+    ++taken_;
     return true;
   }
+
+  // How many bytes the stream has given so far.
+  std::uint64_t taken() const { return taken_; }
 
   bool skip(std::size_t count) {
     std::uint8_t ignored;
@@ -72,6 +76,7 @@ class ByteStream {
   std::uint64_t left_;
   std::array<std::uint8_t, 16384> buffer_{};
   std::size_t at_ = 0, end_ = 0;
+  std::uint64_t taken_ = 0;
 };
 
 }  // namespace velmaro

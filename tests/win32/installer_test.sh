@@ -44,6 +44,16 @@ grep -q 'UninstallString.*uninstall.exe' <<<"$entry" || fail "the Apps entry nam
 start_game "$(unix_path "$workdir")"
 sleep 2
 ! window_shown "$(place title)" || fail "the installed game shows an error box: $(probe box "$(place title)")"
+
+# Installed again while the game runs: velmaro.exe is in use, so the
+# install fails, says so in its status, and changes nothing.
+wine "$setup" /S && fail "the installer over a running game reported success"
+for file in velmaro.exe "${pictures[@]}" uninstall.exe; do
+  [ -s "$folder/$file" ] || fail "$file is gone or empty after the failed install"
+done
+cmp -s "$run/velmaro.exe" "$folder/velmaro.exe" || fail "velmaro.exe changed in the failed install"
+wine reg query "$key" >/dev/null 2>&1 || fail "the failed install took the Apps entry away"
+echo "installing over the running game fails and leaves the install as it was"
 kill "$game_pid"
 game_status 20 >/dev/null
 
@@ -53,4 +63,29 @@ wait_until 60 test ! -e "$folder" || fail "the install folder is still there: $(
 wineserver -w
 [ ! -e "$shortcut" ] || fail "the shortcut is still there"
 ! wine reg query "$key" >/dev/null 2>&1 || fail "the Apps entry is still there"
+drive_c=$WINEPREFIX/drive_c
+
+# Into a folder chosen with /D= whose parent is not there: the uninstall
+# removes the parent the installer made, and only an empty one it made.
+mkdir "$drive_c/Kept"
+for parent in Games Kept; do
+  wine "$setup" /S "/D=C:\\$parent\\Velmaro" || fail "the installer into C:\\$parent\\Velmaro failed"
+  [ -s "$drive_c/$parent/Velmaro/velmaro.exe" ] || fail "nothing installed in C:\\$parent\\Velmaro"
+  wine "$drive_c/$parent/Velmaro/uninstall.exe" /S || fail "the uninstaller in C:\\$parent failed"
+  wait_until 60 test ! -e "$drive_c/$parent/Velmaro" || fail "C:\\$parent\\Velmaro is still there"
+  wineserver -w
+done
+[ ! -e "$drive_c/Games" ] || fail "the folder C:\\Games the installer made is still there"
+[ -d "$drive_c/Kept" ] || fail "the folder C:\\Kept that was there before is gone"
+echo "a folder made for /D= is removed with it, one that was there is kept"
+
+# A file that cannot be written half-way through (a folder where a picture
+# goes): the install fails and takes back what it had put in place.
+mkdir -p "$drive_c/Broken/Velmaro/${pictures[2]}"
+wine "$setup" /S "/D=C:\\Broken\\Velmaro" && fail "the installer reported success with ${pictures[2]} unwritable"
+left=$(ls "$drive_c/Broken/Velmaro" | tr '\n' ' ')
+[ "$left" = "${pictures[2]} " ] || fail "the failed install left $left"
+[ ! -e "$shortcut" ] || fail "the failed install left its shortcut"
+! wine reg query "$key" >/dev/null 2>&1 || fail "the failed install left an Apps entry"
+echo "a failed install leaves nothing behind"
 echo "PASS: installed and removed"
