@@ -132,8 +132,8 @@ TEST(StartupProbe, WritesErrorsInPlaceOfTheBoxAndQuitsAfterTheFirstFrameWithThei
     const char* err;
   } cases[] = {
       {true, "", {"quit 0"}, "first frame\n", ""},
-      {true, "tic4.bmp", {"quit 1"}, "first frame\n", "Cannot load the picture \"tic4.bmp\": it is not there\n"},
-      {false, "tic4.bmp", {"box: Cannot load the picture \"tic4.bmp\": it is not there"}, "", ""},
+      {true, "tic4.bmp", {"quit 1"}, "first frame\n", "Cannot load the picture \"tic4.bmp\": it is not there. The picture after it was not read and may fail too.\n"},
+      {false, "tic4.bmp", {"box: Cannot load the picture \"tic4.bmp\": it is not there. The picture after it was not read and may fail too."}, "", ""},
   };
   for (const auto& c : cases) {
     std::FILE* out = std::tmpfile();
