@@ -92,8 +92,10 @@ int main(int argc, char** argv) {
     turnsMeasured = turnsMeasured || turn > 0;
     turnsFast = turnsFast && fast;
     turnsFaster = turnsFaster && faster;
-    std::printf("computer's turn, %-8s slowest position %6.1f ns (goal < 500 ns: %s); negamax there %9.1f ns, %.1fx (goal 100x: %s)\n",
-                variant, turn, verdict(fast), negamax, negamax / turn, verdict(faster));
+    std::printf(
+        "computer's turn, %-8s slowest position %6.1f ns (goal < 500 ns: %s); negamax there %9.1f ns, %.1fx (goal "
+        "100x: %s)\n",
+        variant, turn, verdict(fast), negamax, negamax / turn, verdict(faster));
     std::printf("computer's turn, %-8s every position   %6.1f ns; negamax there %9.1f ns, %.1fx\n", variant, typical,
                 typicalNegamax, typicalNegamax / typical);
   }
@@ -109,10 +111,10 @@ int main(int argc, char** argv) {
     const bool fast = firstFrame <= 1.05 && whole <= 1.05, small = extraKb <= 1024;
     startFast = startFast && fast;
     startSmall = startSmall && small;
-    std::printf("start-up %s to first frame %.2f ms; plain Qt window %.2f ms; pair by pair %.3fx (goal 1.05x: %s)\n", where,
-                s.game.firstFrameMs, s.plain.firstFrameMs, firstFrame, verdict(firstFrame <= 1.05));
-    std::printf("start-up %s whole process %.2f ms; plain Qt window %.2f ms; pair by pair %.3fx (goal 1.05x: %s)\n", where,
-                s.game.wholeMs, s.plain.wholeMs, whole, verdict(whole <= 1.05));
+    std::printf("start-up %s to first frame %.2f ms; plain Qt window %.2f ms; pair by pair %.3fx (goal 1.05x: %s)\n",
+                where, s.game.firstFrameMs, s.plain.firstFrameMs, firstFrame, verdict(firstFrame <= 1.05));
+    std::printf("start-up %s whole process %.2f ms; plain Qt window %.2f ms; pair by pair %.3fx (goal 1.05x: %s)\n",
+                where, s.game.wholeMs, s.plain.wholeMs, whole, verdict(whole <= 1.05));
     std::printf("start-up %s peak RSS %.0f kB; plain Qt window %.0f kB, %+.0f kB (goal +1024 kB: %s)\n", where,
                 s.game.peakKb, s.plain.peakKb, extraKb, verdict(small));
   };
@@ -120,8 +122,10 @@ int main(int argc, char** argv) {
     std::printf("start-up: not measured in a filtered run\n");
   } else {
     startup("offscreen", offscreen);
-    if (!xDisplay.empty()) startup("under Xvfb", underX);
-    else std::printf("start-up under Xvfb: no X server given (VELMARO_BENCH_DISPLAY), not measured\n");
+    if (!xDisplay.empty())
+      startup("under Xvfb", underX);
+    else
+      std::printf("start-up under Xvfb: no X server given (VELMARO_BENCH_DISPLAY), not measured\n");
   }
   const double click = ns("clickToFrame/manual_time");
   const bool clickFast = click > 0 && click < 1e6;
@@ -130,10 +134,12 @@ int main(int argc, char** argv) {
   const double bomb = ns("refuseRunLengthBomb");
   const char* bombVerdict = bomb > 0 ? verdict(bomb < 5e6) : "not measured";
   std::printf("run-length bomb of 20 MB refused in %.1f us (goal < 5 ms: %s)\n", bomb / 1e3, bombVerdict);
-  std::printf("summary: turn under 500 ns %s, 100x negamax %s, start-up 1.05x %s, start-up memory +1 MiB %s, click under 1 ms %s, bomb refused under 5 ms %s\n",
-              turnsMeasured ? verdict(turnsFast) : "not measured", turnsMeasured ? verdict(turnsFaster) : "not measured",
-              filtered ? "not measured" : verdict(startFast),
-              filtered ? "not measured" : verdict(startSmall), clickVerdict, bombVerdict);
+  std::printf(
+      "summary: turn under 500 ns %s, 100x negamax %s, start-up 1.05x %s, start-up memory +1 MiB %s, click under 1 ms "
+      "%s, bomb refused under 5 ms %s\n",
+      turnsMeasured ? verdict(turnsFast) : "not measured", turnsMeasured ? verdict(turnsFaster) : "not measured",
+      filtered ? "not measured" : verdict(startFast), filtered ? "not measured" : verdict(startSmall), clickVerdict,
+      bombVerdict);
   benchmark::Shutdown();
   return 0;
 }

@@ -60,17 +60,12 @@ void paint(HWND window) {
 
 LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
-    case WM_PAINT:
-      paint(window);
-      return 0;
+    case WM_PAINT: paint(window); return 0;
     case WM_CTLCOLORSTATIC:
       SetBkColor(reinterpret_cast<HDC>(wparam), RGB(kBackground.r, kBackground.g, kBackground.b));
       return reinterpret_cast<LRESULT>(background);
-    case WM_DESTROY:
-      PostQuitMessage(0);
-      return 0;
-    default:
-      return DefWindowProcW(window, message, wparam, lparam);
+    case WM_DESTROY: PostQuitMessage(0); return 0;
+    default: return DefWindowProcW(window, message, wparam, lparam);
   }
 }
 
@@ -88,9 +83,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   type.lpszClassName = L"PlainWin32Window";
   RegisterClassExW(&type);
-  const HWND window = CreateWindowExW(0, type.lpszClassName, widen(kCaption).c_str(),
-                                      WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, kFrame.x, kFrame.y, kFrame.width,
-                                      kFrame.height, nullptr, nullptr, instance, nullptr);
+  const HWND window =
+      CreateWindowExW(0, type.lpszClassName, widen(kCaption).c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, kFrame.x,
+                      kFrame.y, kFrame.width, kFrame.height, nullptr, nullptr, instance, nullptr);
   if (!window) return 1;
   for (const Control& c : kControls) {
     const std::wstring text = widen(c.text);

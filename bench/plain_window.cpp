@@ -41,8 +41,10 @@ class PlainWindow final : public QWidget {
       QWidget* w = c.kind == Kind::button ? static_cast<QWidget*>(new QPushButton(text(c.text), this))
                                           : new QLabel(text(c.text), this);
       w->setFont(fontOf(c.font));
-      if (c.place.width > 0) w->setGeometry(c.place.x, c.place.y, c.place.width, c.place.height);
-      else w->move(c.place.x, c.place.y);
+      if (c.place.width > 0)
+        w->setGeometry(c.place.x, c.place.y, c.place.width, c.place.height);
+      else
+        w->move(c.place.x, c.place.y);
     }
   }
 

@@ -30,9 +30,12 @@ const std::vector<Position>& everyPosition(int mode) {
       noughts += c[i] == 2;
     }
     if ((mode == 3 && noughts > 0) || crosses == 0 || crosses + noughts == 9 || hasLine(c)) continue;
-    if (mode == 3) all.push_back({c, crosses % 2 == 0 ? 1 : 2});
-    else if (crosses == noughts) all.push_back({c, 1});
-    else if (crosses == noughts + 1) all.push_back({c, 2});
+    if (mode == 3)
+      all.push_back({c, crosses % 2 == 0 ? 1 : 2});
+    else if (crosses == noughts)
+      all.push_back({c, 1});
+    else if (crosses == noughts + 1)
+      all.push_back({c, 2});
   }
   return all;
 }

@@ -380,43 +380,43 @@ TEST_F(StartUp, AFailingPictureIsReportedAndTheRestSkippedYetTheGamePlays) {
     void (*make)();  // puts the bad "tic3.bmp" in place
     const char* message;
   } cases[] = {
-      {"missing", [] {}, "Cannot load the picture \"tic3.bmp\": the file is missing"},
-      {"empty", [] { writeFile("tic3.bmp", {}); }, "Cannot load the picture \"tic3.bmp\": the file is empty"},
-      {"folder", [] { fs::create_directory("tic3.bmp"); }, "Cannot load the picture \"tic3.bmp\": it is not a file"},
-      {"20 bytes",
-       [] {
-         Bytes twenty = {'B', 'M'};
-         twenty.resize(20, 0);
-         writeFile("tic3.bmp", twenty);
-       },
-       "Cannot load the picture \"tic3.bmp\": the file is cut short in its header"},
-      {"offset 0",
-       [] {
-         Bytes offsetZero = twoByTwo();
-         put(offsetZero, 10, 0, 4);
-         writeFile("tic3.bmp", offsetZero);
-       },
-       "Cannot load the picture \"tic3.bmp\": the pixel data begins inside the bitmap's header"},
+    {"missing", [] {}, "Cannot load the picture \"tic3.bmp\": the file is missing"},
+    {"empty", [] { writeFile("tic3.bmp", {}); }, "Cannot load the picture \"tic3.bmp\": the file is empty"},
+    {"folder", [] { fs::create_directory("tic3.bmp"); }, "Cannot load the picture \"tic3.bmp\": it is not a file"},
+    {"20 bytes",
+     [] {
+       Bytes twenty = {'B', 'M'};
+       twenty.resize(20, 0);
+       writeFile("tic3.bmp", twenty);
+     },
+     "Cannot load the picture \"tic3.bmp\": the file is cut short in its header"},
+    {"offset 0",
+     [] {
+       Bytes offsetZero = twoByTwo();
+       put(offsetZero, 10, 0, 4);
+       writeFile("tic3.bmp", offsetZero);
+     },
+     "Cannot load the picture \"tic3.bmp\": the pixel data begins inside the bitmap's header"},
 #ifndef _WIN32  // Windows lets only administrators make symbolic links
-      {"a link to nothing", [] { fs::create_symlink("gone.bmp", "tic3.bmp"); },
-       "Cannot load the picture \"tic3.bmp\": the file is missing"},
-      {"a loop of links",
-       [] {
-         fs::create_symlink("tic3.bmp", "loop.bmp");
-         fs::create_symlink("loop.bmp", "tic3.bmp");
-       },
-       "Cannot load the picture \"tic3.bmp\": its name leads round a loop of symbolic links"},
+    {"a link to nothing", [] { fs::create_symlink("gone.bmp", "tic3.bmp"); },
+     "Cannot load the picture \"tic3.bmp\": the file is missing"},
+    {"a loop of links",
+     [] {
+       fs::create_symlink("tic3.bmp", "loop.bmp");
+       fs::create_symlink("loop.bmp", "tic3.bmp");
+     },
+     "Cannot load the picture \"tic3.bmp\": its name leads round a loop of symbolic links"},
 #endif
 #if !defined(_WIN32) && !defined(__EMSCRIPTEN__)  // the system's own pipes, devices and /proc
-      {"a pipe", [] { ASSERT_EQ(mkfifo("tic3.bmp", 0600), 0); },
-       "Cannot load the picture \"tic3.bmp\": it is a pipe, not a file"},
-      {"a device", [] { fs::create_symlink("/dev/null", "tic3.bmp"); },
-       "Cannot load the picture \"tic3.bmp\": it is a device, not a file"},
-      {"the game's own memory, which gives its size as 0 and cannot be read from its start",
-       [] { fs::create_symlink("/proc/self/mem", "tic3.bmp"); },
-       "Cannot load the picture \"tic3.bmp\": the file cannot be read"},
-      {"a file of the system that gives its size as 0", [] { fs::create_symlink("/proc/self/status", "tic3.bmp"); },
-       "Cannot load the picture \"tic3.bmp\": the file gives its size as 0, yet it is not empty"},
+    {"a pipe", [] { ASSERT_EQ(mkfifo("tic3.bmp", 0600), 0); },
+     "Cannot load the picture \"tic3.bmp\": it is a pipe, not a file"},
+    {"a device", [] { fs::create_symlink("/dev/null", "tic3.bmp"); },
+     "Cannot load the picture \"tic3.bmp\": it is a device, not a file"},
+    {"the game's own memory, which gives its size as 0 and cannot be read from its start",
+     [] { fs::create_symlink("/proc/self/mem", "tic3.bmp"); },
+     "Cannot load the picture \"tic3.bmp\": the file cannot be read"},
+    {"a file of the system that gives its size as 0", [] { fs::create_symlink("/proc/self/status", "tic3.bmp"); },
+     "Cannot load the picture \"tic3.bmp\": the file gives its size as 0, yet it is not empty"},
 #endif
   };
   for (const auto& c : cases) {

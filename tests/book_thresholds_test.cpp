@@ -142,9 +142,8 @@ TEST(BookThresholds, ADrawOnTheThresholdGoesTheWayTheComparisonSays) {
                        : c.book == &kCrossesBookA  ? "crosses Book A"
                                                    : "crosses Book B";
     std::size_t made = 0;
-    const Alternative& alt = chooseAlternative(c.book->entry(c.entry), [&] {
-      return made < c.draws.size() ? c.draws[made++] : (++made, 0.0);
-    });
+    const Alternative& alt = chooseAlternative(c.book->entry(c.entry),
+                                               [&] { return made < c.draws.size() ? c.draws[made++] : (++made, 0.0); });
     std::string draws;
     for (double u : c.draws) draws += std::to_string(u) + " ";
     EXPECT_EQ(rowsText(alt), c.chosen) << book << " entry " << c.entry << ", draws " << draws;

@@ -26,9 +26,9 @@ TEST(Canvas, StartsLightGreenAndDrawsOpaqueAtTheCornerCutToTheClientArea) {
     layout::Rect drawn;
   } cases[] = {
       {10, 20, {10, 20, 4, 4}},
-      {-2, -3, {0, 0, 2, 1}},                                     // cut at the top left
+      {-2, -3, {0, 0, 2, 1}},  // cut at the top left
       {Canvas::kWidth - 1, Canvas::kHeight - 2, {Canvas::kWidth - 1, Canvas::kHeight - 2, 1, 2}},
-      {Canvas::kWidth, 0, {0, 0, 0, 0}},                          // wholly outside
+      {Canvas::kWidth, 0, {0, 0, 0, 0}},  // wholly outside
       {0, -4, {0, 0, 0, 0}},
   };
   for (const auto& c : cases) {

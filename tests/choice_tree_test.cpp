@@ -43,8 +43,8 @@ Choice chooseWith(const std::vector<double>& draws, Choose choose) {
 }
 
 TEST(ChoiceTree, MakesTheDrawsAndChoosesAsTheScanOfTheAlternatives) {
-  for (const Book* book : {&kClassicBookA, &kClassicBookB, &kGiveawayBookA, &kGiveawayBookB, &kCrossesBookA,
-                           &kCrossesBookB}) {
+  for (const Book* book :
+       {&kClassicBookA, &kClassicBookB, &kGiveawayBookA, &kGiveawayBookB, &kCrossesBookA, &kCrossesBookB}) {
     for (int e = 1; e <= book->entries(); ++e) {
       const std::span<const Alternative> entry = book->entry(e);
       const std::vector<double> values = drawValues(entry);
@@ -56,9 +56,8 @@ TEST(ChoiceTree, MakesTheDrawsAndChoosesAsTheScanOfTheAlternatives) {
       do {
         std::vector<double> draws;
         for (std::size_t d : digit) draws.push_back(values[d]);
-        const Choice scan = chooseWith(draws, [&](auto draw) -> const Alternative& {
-          return chooseAlternative(entry, draw);
-        });
+        const Choice scan =
+            chooseWith(draws, [&](auto draw) -> const Alternative& { return chooseAlternative(entry, draw); });
         const Choice tree = chooseWith(draws, [&](auto draw) -> const Alternative& {
           return book->alternatives()[static_cast<std::size_t>(book->choose(e, draw))];
         });

@@ -1,7 +1,7 @@
 // The classic books' data, the book walk and the random fallback move.
 
-#include "book_checks.h"
 #include "classic/classic_books.h"
+#include "book_checks.h"
 #include "game_fixture.h"
 
 namespace velmaro::testing {
@@ -56,11 +56,11 @@ TEST_F(ClassicBookWalk, DrawsForEveryEntryItPassesEvenWhenNoneFits) {
     auto& [w, r, f] = game;
     f.opener = 1;
     f.board = byteBoard("221112000");  // three crosses, three noughts, no entry fits
-    r.add(0.9);  // entry 3
+    r.add(0.9);                        // entry 3
     r.add(c.entry10First);
     if (c.entry10First >= 0.3) r.add(0.9);
     for (double u : {0.9, 0.9, 0.9}) r.add(u);  // entries 27, 30, 36
-    for (double u : {0.1, 0.9}) r.add(u);      // fallback: ascending, first empty cell k = 7
+    for (double u : {0.1, 0.9}) r.add(u);       // fallback: ascending, first empty cell k = 7
     f.kresglav();
     EXPECT_EQ(digits(f.board), "221112200");
     EXPECT_EQ(r.draws(), c.draws) << "entry 10 first draw " << c.entry10First;

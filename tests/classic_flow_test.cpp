@@ -29,11 +29,16 @@ struct Opening {
 
 TEST_F(ClassicGame, OpeningCoversTheNineCellsWithTheirProbabilities) {
   const Opening openings[] = {
-      {{0.0}, 5, 0.35},           {{0.3499}, 5, 0.35},
-      {{0.35, 0.0, 0.0}, 2, 0.08125},   {{0.35, 0.0, 0.5}, 1, 0.08125},
-      {{0.5, 0.25, 0.49}, 6, 0.08125},  {{0.9, 0.4999, 0.5}, 3, 0.08125},
-      {{0.99, 0.5, 0.1}, 8, 0.08125},   {{0.6, 0.7499, 0.9}, 7, 0.08125},
-      {{0.6, 0.75, 0.2}, 4, 0.08125},   {{0.6, 0.9999, 0.9999}, 9, 0.08125},
+      {{0.0}, 5, 0.35},
+      {{0.3499}, 5, 0.35},
+      {{0.35, 0.0, 0.0}, 2, 0.08125},
+      {{0.35, 0.0, 0.5}, 1, 0.08125},
+      {{0.5, 0.25, 0.49}, 6, 0.08125},
+      {{0.9, 0.4999, 0.5}, 3, 0.08125},
+      {{0.99, 0.5, 0.1}, 8, 0.08125},
+      {{0.6, 0.7499, 0.9}, 7, 0.08125},
+      {{0.6, 0.75, 0.2}, 4, 0.08125},
+      {{0.6, 0.9999, 0.9999}, 9, 0.08125},
   };
   double total = 0;
   std::set<int> cells;
@@ -76,7 +81,7 @@ TEST_F(ClassicGame, NewGameInTheMiddleOfAGameStartsAfresh) {
   click(1);
   form.board = byteBoard("112221120");
   for (int i = 0; i < 20; ++i) chance.add(0.9);  // the book walk on a full board still draws
-  click(9);  // the player's cross fills the board
+  click(9);                                      // the player's cross fills the board
   EXPECT_EQ(window.label(), "Tie game!");
   form.Button1Click();
   EXPECT_EQ(digits(form.board), "000000000");
@@ -110,17 +115,18 @@ TEST_P(ClassicEndings, ShowTheMessageOfTheOutcome) {
   EXPECT_EQ(window.label(), e.label);
 }
 
-INSTANTIATE_TEST_SUITE_P(Outcomes, ClassicEndings, ::testing::Values(
-    // the player's cross fills the board without a line
-    Ending{"112221120", 9, "112221121", "Tie game!"},
-    // the computer's nought fills the last cell
-    Ending{"112221020", 7, "112221122", "Tie game!"},
-    // the computer blocks with the last empty cell: still a tie
-    Ending{"112221100", 8, "112221112", "Tie game!"},
-    // the player's fifth cross fills the board and completes a line
-    Ending{"121212120", 9, "121212121", "You win!"},
-    // the player completes column 3, but column 1 comes first for the noughts
-    Ending{"220000110", 9, "222000111", "You lost!"}));
+INSTANTIATE_TEST_SUITE_P(Outcomes, ClassicEndings,
+                         ::testing::Values(
+                             // the player's cross fills the board without a line
+                             Ending{"112221120", 9, "112221121", "Tie game!"},
+                             // the computer's nought fills the last cell
+                             Ending{"112221020", 7, "112221122", "Tie game!"},
+                             // the computer blocks with the last empty cell: still a tie
+                             Ending{"112221100", 8, "112221112", "Tie game!"},
+                             // the player's fifth cross fills the board and completes a line
+                             Ending{"121212120", 9, "121212121", "You win!"},
+                             // the player completes column 3, but column 1 comes first for the noughts
+                             Ending{"220000110", 9, "222000111", "You lost!"}));
 
 TEST_F(ClassicGame, PlayGoesOnAfterAMessageAndTheMessageFollowsTheBoard) {
   form.opener = 2;

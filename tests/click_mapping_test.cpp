@@ -35,13 +35,13 @@ TEST_P(ClickMapping, NamesTheCellOrIgnoresThePress) {
 INSTANTIATE_TEST_SUITE_P(Borders, ClickMapping,
                          ::testing::Values(
                              // corners of the accepted rectangle and of the rows and columns
-                             Press{30, 65, 1, 1}, Press{112, 154, 1, 1}, Press{113, 155, 2, 2},
-                             Press{200, 239, 2, 2}, Press{201, 240, 3, 3}, Press{288, 310, 3, 3},
+                             Press{30, 65, 1, 1}, Press{112, 154, 1, 1}, Press{113, 155, 2, 2}, Press{200, 239, 2, 2},
+                             Press{201, 240, 3, 3}, Press{288, 310, 3, 3},
                              // Y 65..69 truncates toward zero: row 1, not row 0
                              Press{150, 69, 2, 1}, Press{150, 70, 2, 1},
                              // outside the rectangle
-                             Press{29, 100, 0, 0}, Press{301, 100, 0, 0}, Press{100, 64, 0, 0},
-                             Press{100, 311, 0, 0}, Press{-5, -5, 0, 0},
+                             Press{29, 100, 0, 0}, Press{301, 100, 0, 0}, Press{100, 64, 0, 0}, Press{100, 311, 0, 0},
+                             Press{-5, -5, 0, 0},
                              // right of the last column, inside the rectangle: no cell
                              Press{289, 100, 0, 0}, Press{300, 310, 0, 0}),
                          [](const auto& info) {
@@ -75,9 +75,8 @@ TEST_F(GameTest, PressesBeforeAnyGameDoNothing) {
 }
 
 TEST_F(GameTest, EscEndsTheProgramFromTheWindowAndEveryButton) {
-  void (TForm1::*handlers[])(std::uint16_t) = {&TForm1::FormKeyDown, &TForm1::Button1KeyDown,
-                                               &TForm1::Button2KeyDown, &TForm1::Button3KeyDown,
-                                               &TForm1::Button4KeyDown};
+  void (TForm1::*handlers[])(std::uint16_t) = {&TForm1::FormKeyDown, &TForm1::Button1KeyDown, &TForm1::Button2KeyDown,
+                                               &TForm1::Button3KeyDown, &TForm1::Button4KeyDown};
   for (auto handler : handlers) {
     RecordingWindow w;
     TForm1 f(w, chance);

@@ -17,53 +17,53 @@ namespace {
 
 // The chance of each alternative when its entry is reached, in book order.
 constexpr double kBookAChances[] = {
-    0.5, 0.5,                                                               // 1
+    0.5,   0.5,                                                             // 1
     1,                                                                      // 2
-    0.25, 0.125, 0.125, 0.25, 0.25,                                         // 3
+    0.25,  0.125,  0.125,  0.25,   0.25,                                    // 3
     1,                                                                      // 4
     1,                                                                      // 5
-    0.38, 0.0775, 0.0775, 0.0775, 0.0775, 0.0775, 0.0775, 0.0775, 0.0775,   // 6
+    0.38,  0.0775, 0.0775, 0.0775, 0.0775, 0.0775, 0.0775, 0.0775, 0.0775,  // 6
     1,                                                                      // 7
     1,                                                                      // 8
-    0.5, 0.5,                                                               // 9
-    0.5, 0.5,                                                               // 10
-    0.25, 0.25, 0.125, 0.125, 0.125, 0.125,                                 // 11
+    0.5,   0.5,                                                             // 9
+    0.5,   0.5,                                                             // 10
+    0.25,  0.25,   0.125,  0.125,  0.125,  0.125,                           // 11
     1,                                                                      // 12
     1,                                                                      // 13
-    0.5, 0.5,                                                               // 14
-    0.5, 0.5,                                                               // 15
-    0.5, 0.5,                                                               // 16
+    0.5,   0.5,                                                             // 14
+    0.5,   0.5,                                                             // 15
+    0.5,   0.5,                                                             // 16
     1,                                                                      // 17
     1,                                                                      // 18
-    0.5, 0.5,                                                               // 19
-    0.5, 0.5,                                                               // 20
+    0.5,   0.5,                                                             // 19
+    0.5,   0.5,                                                             // 20
     1,                                                                      // 21
-    0.25, 0.25, 0.25, 0.25,                                                 // 22
-    0.335, 0.335, 0.165, 0.165,                                             // 23
-    0.15, 0.15, 0.175, 0.175, 0.175, 0.175,                                 // 24
-    0.5, 0.5,                                                               // 25
-    0.5, 0.5,                                                               // 26
+    0.25,  0.25,   0.25,   0.25,                                            // 22
+    0.335, 0.335,  0.165,  0.165,                                           // 23
+    0.15,  0.15,   0.175,  0.175,  0.175,  0.175,                           // 24
+    0.5,   0.5,                                                             // 25
+    0.5,   0.5,                                                             // 26
 };
 constexpr double kBookBChances[] = {
-    0.125, 0.125, 0.125, 0.125, 0.125, 0.125, 0.125, 0.125,                 // 1
-    1,                                                                      // 2
-    1,                                                                      // 3
-    0.5, 0.5,                                                               // 4
-    0.33, 0.335, 0.335,                                                     // 5
-    0.25, 0.25, 0.25, 0.25,                                                 // 6
-    0.3, 0.7,                                                               // 7
-    1,                                                                      // 8
-    0.335, 0.335, 0.165, 0.165,                                             // 9
-    1,                                                                      // 10
-    0.5, 0.25, 0.25,                                                        // 11
-    1,                                                                      // 12
-    1,                                                                      // 13
-    0.3, 0.105, 0.105, 0.1225, 0.1225, 0.1225, 0.1225,                      // 14
-    1,                                                                      // 15
-    0.5, 0.5,                                                               // 16
-    1,                                                                      // 17
-    0.125, 0.125, 0.125, 0.125, 0.125, 0.125, 0.125, 0.125,                 // 18
-    0.3, 0.175, 0.175, 0.175, 0.175,                                        // 19
+    0.125, 0.125, 0.125, 0.125,  0.125,  0.125,  0.125,  0.125,  // 1
+    1,                                                           // 2
+    1,                                                           // 3
+    0.5,   0.5,                                                  // 4
+    0.33,  0.335, 0.335,                                         // 5
+    0.25,  0.25,  0.25,  0.25,                                   // 6
+    0.3,   0.7,                                                  // 7
+    1,                                                           // 8
+    0.335, 0.335, 0.165, 0.165,                                  // 9
+    1,                                                           // 10
+    0.5,   0.25,  0.25,                                          // 11
+    1,                                                           // 12
+    1,                                                           // 13
+    0.3,   0.105, 0.105, 0.1225, 0.1225, 0.1225, 0.1225,         // 14
+    1,                                                           // 15
+    0.5,   0.5,                                                  // 16
+    1,                                                           // 17
+    0.125, 0.125, 0.125, 0.125,  0.125,  0.125,  0.125,  0.125,  // 18
+    0.3,   0.175, 0.175, 0.175,  0.175,                          // 19
 };
 
 struct BookCase {
@@ -178,8 +178,10 @@ Outcomes firstAnswer(int player, int fittingEntry, double filler) {
     form.FormCreate();
     form.Button4Click();
     try {
-      if (player == 0) form.Button3Click();
-      else form.FormMouseDown(pressPointOf(player).x, pressPointOf(player).y);
+      if (player == 0)
+        form.Button3Click();
+      else
+        form.FormMouseDown(pressPointOf(player).x, pressPointOf(player).y);
     } catch (const ScriptedRandom::OutOfDraws&) {
       return std::nullopt;
     }
@@ -206,10 +208,22 @@ TEST(CrossesBookWalk, FirstAnswersFallWithTheBooksChances) {
   };
   const double edge = 0.1225, corner = 0.125, rest = 0.0775;
   const Case cases[] = {
-      {"pass", 0, 6, {{1, rest}, {2, rest}, {3, rest}, {4, rest}, {5, 0.38}, {6, rest}, {7, rest}, {8, rest}, {9, rest}}},
-      {"centre", 5, 1, {{1, corner}, {2, corner}, {3, corner}, {4, corner}, {6, corner}, {7, corner}, {8, corner}, {9, corner}}},
-      {"corner", 1, 18, {{2, corner}, {3, corner}, {4, corner}, {5, corner}, {6, corner}, {7, corner}, {8, corner}, {9, corner}}},
-      {"corner", 9, 18, {{1, corner}, {2, corner}, {3, corner}, {4, corner}, {5, corner}, {6, corner}, {7, corner}, {8, corner}}},
+      {"pass",
+       0,
+       6,
+       {{1, rest}, {2, rest}, {3, rest}, {4, rest}, {5, 0.38}, {6, rest}, {7, rest}, {8, rest}, {9, rest}}},
+      {"centre",
+       5,
+       1,
+       {{1, corner}, {2, corner}, {3, corner}, {4, corner}, {6, corner}, {7, corner}, {8, corner}, {9, corner}}},
+      {"corner",
+       1,
+       18,
+       {{2, corner}, {3, corner}, {4, corner}, {5, corner}, {6, corner}, {7, corner}, {8, corner}, {9, corner}}},
+      {"corner",
+       9,
+       18,
+       {{1, corner}, {2, corner}, {3, corner}, {4, corner}, {5, corner}, {6, corner}, {7, corner}, {8, corner}}},
       // Beside the left edge cell lie the corners 1 and 3; the edge cells
       // at right angles are 4 and 6, and the opposite edge cell 8 is never
       // chosen.

@@ -90,7 +90,7 @@ TEST_F(CrossesGame, PlayerCompletingALineLosesAtOnce) {
 // cross finds that line and loses.
 TEST_F(CrossesGame, ComputerCompletingALineLetsThePlayerWinUntilTheNextCross) {
   form.board = byteBoard("011101100");
-  lowDraws(17);        // Book B, every entry
+  lowDraws(17);       // Book B, every entry
   draws({0.9, 0.9});  // the random move: descending, its first empty cell 9
   click(8);
   EXPECT_EQ(digits(form.board), "011101111");

@@ -101,8 +101,7 @@ TEST_F(CrossesHeuristic, RandomMoveEndsOnTheOpenDiagonalWhenNoCellIsSafe) {
     EXPECT_TRUE(hasLineOf(form.board, std::uint8_t{kCross}));
     return digits(form.board) + " " + window.screen();
   });
-  const Outcomes expected{
-      {"111101110 XXXX-XXX-", 0.25}, {"011111110 -XXXXXXX-", 0.5}, {"011101111 -XXX-XXXX", 0.25}};
+  const Outcomes expected{{"111101110 XXXX-XXX-", 0.25}, {"011111110 -XXXXXXX-", 0.5}, {"011101111 -XXX-XXXX", 0.25}};
   EXPECT_TRUE(sameOutcomes(outcomes, expected)) << describe(outcomes);
 }
 

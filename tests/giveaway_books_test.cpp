@@ -53,8 +53,7 @@ TEST(GiveawayBooks, DrawsChooseEveryAlternativeWithItsChance) {
     int entry;
     std::vector<double> ofAlternatives;
   };
-  const std::vector<Chance> bookB = {
-      {1, std::vector<double>(8, 0.125)}, {22, {0.26, 0.37, 0.37}}, {24, {0.5, 0.5}}};
+  const std::vector<Chance> bookB = {{1, std::vector<double>(8, 0.125)}, {22, {0.26, 0.37, 0.37}}, {24, {0.5, 0.5}}};
 
   for (const Book* book : {&kGiveawayBookA, &kGiveawayBookB}) {
     for (int e = 1; e <= book->entries(); ++e) {
@@ -67,7 +66,8 @@ TEST(GiveawayBooks, DrawsChooseEveryAlternativeWithItsChance) {
         if (book == &kGiveawayBookB && c.entry == e) expected = c.ofAlternatives;
       }
       ASSERT_EQ(entry.size(), expected.size());
-      for (std::size_t a = 0; a < entry.size(); ++a) EXPECT_NEAR(chance[a], expected[a], 1e-12) << "alternative " << a + 1;
+      for (std::size_t a = 0; a < entry.size(); ++a)
+        EXPECT_NEAR(chance[a], expected[a], 1e-12) << "alternative " << a + 1;
     }
   }
 }
@@ -107,31 +107,30 @@ TEST_P(GiveawayFirstAnswer, ComesFromTheBook) {
 const double kLow = std::nextafter(0.5, 0.0);
 INSTANTIATE_TEST_SUITE_P(
     Moves, GiveawayFirstAnswer,
-    ::testing::Values(
-        FirstAnswer{"CentreLowLowLow", false, 5, {kLow, kLow, kLow}, 1, 2},
-        FirstAnswer{"CentreLowLowHigh", false, 5, {kLow, kLow, 0.5}, 1, 4},
-        FirstAnswer{"CentreLowHighLow", false, 5, {kLow, 0.5, kLow}, 1, 8},
-        FirstAnswer{"CentreLowHighHigh", false, 5, {kLow, 0.5, 0.5}, 1, 6},
-        FirstAnswer{"CentreHighLowLow", false, 5, {0.5, kLow, kLow}, 1, 3},
-        FirstAnswer{"CentreHighLowHigh", false, 5, {0.5, kLow, 0.5}, 1, 1},
-        FirstAnswer{"CentreHighHighLow", false, 5, {0.5, 0.5, kLow}, 1, 7},
-        FirstAnswer{"CentreHighHighHigh", false, 5, {0.5, 0.5, 0.5}, 1, 9},
-        FirstAnswer{"EdgeLeft", false, 2, {0.1, 0.1, 0.1}, 2, 6},
-        FirstAnswer{"EdgeRight", false, 8, {0.9, 0.9, 0.9}, 2, 6},
-        FirstAnswer{"EdgeTop", false, 4, {0.1, 0.9, 0.1}, 2, 8},
-        FirstAnswer{"EdgeBottom", false, 6, {0.9, 0.1, 0.9}, 2, 8},
-        FirstAnswer{"CornerTopLeft", false, 1, {0.1, 0.1, 0.1, 0.1, 0.1}, 28, 6},
-        FirstAnswer{"CornerTopRight", false, 7, {0.9, 0.9, 0.9, 0.9, 0.9, 0.9}, 28, 6},
-        FirstAnswer{"CornerBottomLeft", false, 3, {0.1, 0.1, 0.1, 0.5, 0.5, 0.1}, 28, 8},
-        FirstAnswer{"CornerBottomRight", false, 9, {0.1, 0.1, 0.1, 0.1, 0.9}, 28, 4},
-        FirstAnswer{"PassThenEdgeLeft", true, 2, {}, 1, 8},
-        FirstAnswer{"PassThenEdgeRight", true, 8, {}, 1, 2},
-        FirstAnswer{"PassThenEdgeTop", true, 4, {}, 1, 6},
-        FirstAnswer{"PassThenEdgeBottom", true, 6, {}, 1, 4},
-        FirstAnswer{"PassThenCornerTopLeft", true, 1, {}, 2, 9},
-        FirstAnswer{"PassThenCornerBottomRight", true, 9, {}, 2, 1},
-        FirstAnswer{"PassThenCornerBottomLeft", true, 3, {}, 2, 7},
-        FirstAnswer{"PassThenCornerTopRight", true, 7, {}, 2, 3}),
+    ::testing::Values(FirstAnswer{"CentreLowLowLow", false, 5, {kLow, kLow, kLow}, 1, 2},
+                      FirstAnswer{"CentreLowLowHigh", false, 5, {kLow, kLow, 0.5}, 1, 4},
+                      FirstAnswer{"CentreLowHighLow", false, 5, {kLow, 0.5, kLow}, 1, 8},
+                      FirstAnswer{"CentreLowHighHigh", false, 5, {kLow, 0.5, 0.5}, 1, 6},
+                      FirstAnswer{"CentreHighLowLow", false, 5, {0.5, kLow, kLow}, 1, 3},
+                      FirstAnswer{"CentreHighLowHigh", false, 5, {0.5, kLow, 0.5}, 1, 1},
+                      FirstAnswer{"CentreHighHighLow", false, 5, {0.5, 0.5, kLow}, 1, 7},
+                      FirstAnswer{"CentreHighHighHigh", false, 5, {0.5, 0.5, 0.5}, 1, 9},
+                      FirstAnswer{"EdgeLeft", false, 2, {0.1, 0.1, 0.1}, 2, 6},
+                      FirstAnswer{"EdgeRight", false, 8, {0.9, 0.9, 0.9}, 2, 6},
+                      FirstAnswer{"EdgeTop", false, 4, {0.1, 0.9, 0.1}, 2, 8},
+                      FirstAnswer{"EdgeBottom", false, 6, {0.9, 0.1, 0.9}, 2, 8},
+                      FirstAnswer{"CornerTopLeft", false, 1, {0.1, 0.1, 0.1, 0.1, 0.1}, 28, 6},
+                      FirstAnswer{"CornerTopRight", false, 7, {0.9, 0.9, 0.9, 0.9, 0.9, 0.9}, 28, 6},
+                      FirstAnswer{"CornerBottomLeft", false, 3, {0.1, 0.1, 0.1, 0.5, 0.5, 0.1}, 28, 8},
+                      FirstAnswer{"CornerBottomRight", false, 9, {0.1, 0.1, 0.1, 0.1, 0.9}, 28, 4},
+                      FirstAnswer{"PassThenEdgeLeft", true, 2, {}, 1, 8},
+                      FirstAnswer{"PassThenEdgeRight", true, 8, {}, 1, 2},
+                      FirstAnswer{"PassThenEdgeTop", true, 4, {}, 1, 6},
+                      FirstAnswer{"PassThenEdgeBottom", true, 6, {}, 1, 4},
+                      FirstAnswer{"PassThenCornerTopLeft", true, 1, {}, 2, 9},
+                      FirstAnswer{"PassThenCornerBottomRight", true, 9, {}, 2, 1},
+                      FirstAnswer{"PassThenCornerBottomLeft", true, 3, {}, 2, 7},
+                      FirstAnswer{"PassThenCornerTopRight", true, 7, {}, 2, 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Logs each re-seed as 'r' and each draw as 'd'; every draw is 0.1.

@@ -124,22 +124,21 @@ TEST_P(GiveawayEnding, ShowsTheMessageAndPaintsTheBoardAgain) {
   EXPECT_EQ(counting.backgrounds, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Moves, GiveawayEnding,
-    ::testing::Values(
-        // The cross completes column 1 with cells left: the computer does not
-        // move; the cross and the final picture are the two paints.
-        EndingMove{"ThreeCrossesWithCellsLeft", "110020000", 3, "111020000", 3, kYouLost, 2},
-        EndingMove{"ThreeCrossesFillingTheBoard", "011212122", 1, "111212122", 3, kYouLost, 2},
-        // The cross fills the board without a line.
-        EndingMove{"CrossFillsTheBoard", "012221112", 1, "112221112", 2, kTieGame, 2},
-        // The computer's nought fills the last cell and completes column 1.
-        EndingMove{"LastNoughtCompletesALine", "220012121", 4, "222112121", 1, kYouWin, 3},
-        // The computer's nought fills the last cell without a line.
-        EndingMove{"LastNoughtTies", "112221100", 8, "112221112", 2, kTieGame, 3},
-        // A move that does not end the game: the cross and the book's answer.
-        EndingMove{"GameGoesOn", "000000000", 2, "010002000", 0, "", 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Moves, GiveawayEnding,
+                         ::testing::Values(
+                             // The cross completes column 1 with cells left: the computer does not
+                             // move; the cross and the final picture are the two paints.
+                             EndingMove{"ThreeCrossesWithCellsLeft", "110020000", 3, "111020000", 3, kYouLost, 2},
+                             EndingMove{"ThreeCrossesFillingTheBoard", "011212122", 1, "111212122", 3, kYouLost, 2},
+                             // The cross fills the board without a line.
+                             EndingMove{"CrossFillsTheBoard", "012221112", 1, "112221112", 2, kTieGame, 2},
+                             // The computer's nought fills the last cell and completes column 1.
+                             EndingMove{"LastNoughtCompletesALine", "220012121", 4, "222112121", 1, kYouWin, 3},
+                             // The computer's nought fills the last cell without a line.
+                             EndingMove{"LastNoughtTies", "112221100", 8, "112221112", 2, kTieGame, 3},
+                             // A move that does not end the game: the cross and the book's answer.
+                             EndingMove{"GameGoesOn", "000000000", 2, "010002000", 0, "", 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace velmaro::testing

@@ -39,15 +39,17 @@ std::string turnName(const ::testing::TestParamInfo<Turn>& info) {
   return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, ImmediateTactics, ::testing::Values(
-    Turn{"block column 1", "110000000", "112000000", 0},
-    Turn{"of two blocks, the later line's: row 1 after column 1", "110100000", "110100200", 0},
-    Turn{"win before block", "110002002", "112002002", 1},
-    Turn{"an earlier line of two noughts beats three crosses", "220000111", "222000111", 1},
-    Turn{"three crosses before a later line of two noughts", "120120100", "120120100", 3},
-    Turn{"the last empty cell, nothing else to do", "112221120", "112221122", 2},
-    Turn{"the last empty cell taken as a block", "122221110", "122221112", 0},
-    Turn{"a full board: nothing placed", "122221112", "122221112", 0}), turnName);
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ImmediateTactics,
+    ::testing::Values(Turn{"block column 1", "110000000", "112000000", 0},
+                      Turn{"of two blocks, the later line's: row 1 after column 1", "110100000", "110100200", 0},
+                      Turn{"win before block", "110002002", "112002002", 1},
+                      Turn{"an earlier line of two noughts beats three crosses", "220000111", "222000111", 1},
+                      Turn{"three crosses before a later line of two noughts", "120120100", "120120100", 3},
+                      Turn{"the last empty cell, nothing else to do", "112221120", "112221122", 2},
+                      Turn{"the last empty cell taken as a block", "122221110", "122221112", 0},
+                      Turn{"a full board: nothing placed", "122221112", "122221112", 0}),
+    turnName);
 
 }  // namespace
 }  // namespace velmaro::testing

@@ -35,10 +35,9 @@ class Painters : public ::testing::Test {
 TEST_F(Painters, CellsAreVisitedDownEachColumn) {
   for (int k = 1; k <= 9; ++k) form.board[k] = static_cast<std::uint8_t>(k % 3);  // 1 2 0 1 2 0 ...
   form.krespain();
-  const std::vector<Drawn> expected = {
-      {"tic3.bmp", 44, 78},  {"tic4.bmp", 44, 158},  {"tic5.bmp", 44, 238},
-      {"tic3.bmp", 130, 78}, {"tic4.bmp", 130, 158}, {"tic5.bmp", 130, 238},
-      {"tic3.bmp", 216, 78}, {"tic4.bmp", 216, 158}, {"tic5.bmp", 216, 238}};
+  const std::vector<Drawn> expected = {{"tic3.bmp", 44, 78},  {"tic4.bmp", 44, 158},  {"tic5.bmp", 44, 238},
+                                       {"tic3.bmp", 130, 78}, {"tic4.bmp", 130, 158}, {"tic5.bmp", 130, 238},
+                                       {"tic3.bmp", 216, 78}, {"tic4.bmp", 216, 158}, {"tic5.bmp", 216, 238}};
   EXPECT_EQ(log.drawn, expected);
 }
 

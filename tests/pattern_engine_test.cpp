@@ -3,8 +3,8 @@
 #include <array>
 
 #include "classic/classic_books.h"
-#include "patterns/book_walk.h"
 #include "game_fixture.h"
+#include "patterns/book_walk.h"
 
 namespace velmaro::testing {
 namespace {
@@ -60,8 +60,8 @@ TEST_F(Matcher, FitsOnlyWhenEveryCellAgrees) {
       {"010020001", "013020000", false, "010020001"},  // an extra mark where the template shows 0
       {"020020000", "013020000", false, "020020000"},  // a nought where it shows a cross
       {"012020000", "013020000", false, "012020000"},  // the target is taken
-      {"100000000", "133000003", true, "122000002"},  // every target receives the mark
-      {"010020000", "010020000", true, "010020000"},  // no target: a fit that writes nothing
+      {"100000000", "133000003", true, "122000002"},   // every target receives the mark
+      {"010020000", "010020000", true, "010020000"},   // no target: a fit that writes nothing
   };
   for (const auto& c : cases) {
     window.draw(form.bmpboard, 20, 60);
@@ -113,7 +113,8 @@ TEST_F(Matcher, AFullBoardFitsNoTemplateWithATarget) {
   for (int i = 0; i < 200; ++i) chance.add(0.5);
   for (const Alternative& alt : kClassicBookBRows) {
     form.board = byteBoard("122221112");
-    EXPECT_FALSE(form.playEntry<std::uint8_t>(std::span(&alt, 1), symmetryClass(form.board), form.templ, &TForm1::krestik))
+    EXPECT_FALSE(
+        form.playEntry<std::uint8_t>(std::span(&alt, 1), symmetryClass(form.board), form.templ, &TForm1::krestik))
         << "entry " << alt.entry;
   }
 }
@@ -147,8 +148,9 @@ TEST_F(Matcher, TheWalkPassesOverOnlyPatternsThatFitNowhere) {
         fitsSomewhere = fitsSomewhere || form.nomatch == 0;
       }
       form.board = b;
-      ASSERT_EQ(form.playEntry<std::uint8_t>(std::span(&alt, 1), symmetryClass(form.board), form.templ, &TForm1::krestik),
-                fitsSomewhere)
+      ASSERT_EQ(
+          form.playEntry<std::uint8_t>(std::span(&alt, 1), symmetryClass(form.board), form.templ, &TForm1::krestik),
+          fitsSomewhere)
           << "entry " << alt.entry << " on " << digits(b);
     }
   }

@@ -95,13 +95,14 @@ TEST_P(PlaySignature, MatchesThePinnedCountsAndChecksum) {
   for (const Pinned& p : kPinned) {
     if (p.variant != variant) continue;
     const Signature& now = found[p.opening];
-    EXPECT_TRUE(now == p.signature)
-        << "The computer's play changed (" << name << ", " << (p.opening == kComputer ? "kComputer" : "kPlayer")
-        << " opens): positions " << now.positions << " (pinned " << p.signature.positions << "), moves "
-        << now.moves << " (" << p.signature.moves << "), outcomes " << now.outcomes << " ("
-        << p.signature.outcomes << ").\nIf the change is meant, put this row into kPinned in "
-        << __FILE__ << " and update the README's strength tables:\n    "
-        << asRow(name, p.opening == kComputer ? "kComputer" : "kPlayer", now);
+    EXPECT_TRUE(now == p.signature) << "The computer's play changed (" << name << ", "
+                                    << (p.opening == kComputer ? "kComputer" : "kPlayer") << " opens): positions "
+                                    << now.positions << " (pinned " << p.signature.positions << "), moves " << now.moves
+                                    << " (" << p.signature.moves << "), outcomes " << now.outcomes << " ("
+                                    << p.signature.outcomes
+                                    << ").\nIf the change is meant, put this row into kPinned in " << __FILE__
+                                    << " and update the README's strength tables:\n    "
+                                    << asRow(name, p.opening == kComputer ? "kComputer" : "kPlayer", now);
   }
 }
 

@@ -49,9 +49,12 @@ TEST(RandomPlay, EverySequenceOfEventsKeepsTheRules) {
       const unsigned what = static_cast<unsigned>(events() % 40);
       int k = -1;  // the cell of an accepted move, 0 for the pass, -1 for anything else
       form.clickcol = 0;
-      if (what == 0) form.Button1Click();
-      else if (what == 1) form.Button2Click();
-      else if (what == 2) form.Button4Click();
+      if (what == 0)
+        form.Button1Click();
+      else if (what == 1)
+        form.Button2Click();
+      else if (what == 2)
+        form.Button4Click();
       else if (what == 3) {
         if (window.button3()) {
           form.Button3Click();
@@ -82,7 +85,8 @@ TEST(RandomPlay, EverySequenceOfEventsKeepsTheRules) {
                         cellsOf(after) != IntBoard{}))
         faults.push_back("a new game did not start afresh");
       if (k >= 0 && form.mode != 0)
-        for (std::string& f : turnFaults(static_cast<Variant>(form.mode), before, k, after)) faults.push_back(std::move(f));
+        for (std::string& f : turnFaults(static_cast<Variant>(form.mode), before, k, after))
+          faults.push_back(std::move(f));
     }
     EXPECT_EQ(faults, std::vector<std::string>{}) << "seed " << seed;
   }

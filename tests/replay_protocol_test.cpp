@@ -42,10 +42,12 @@ TEST(ReplayProtocol, EscQuitsAndOtherKeysChangeNothing) {
 }
 
 TEST(ReplayProtocol, PassOnlyWhileEnabledAndPressesAnywhere) {
-  const Outcome r = replay("button1\ndraws 0.1\nbutton3\nbutton3\npress -100 -100\npress 100000 5\n"
-                           "press 99999999999999999999999 -99999999999999999999999\n");
+  const Outcome r = replay(
+      "button1\ndraws 0.1\nbutton3\nbutton3\npress -100 -100\npress 100000 5\n"
+      "press 99999999999999999999999 -99999999999999999999999\n");
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_NE(r.out.find("board=000020000 pboard=000000000 label=- pass=off screen=....O.... draws=1"), std::string::npos);
+  EXPECT_NE(r.out.find("board=000020000 pboard=000000000 label=- pass=off screen=....O.... draws=1"),
+            std::string::npos);
   EXPECT_EQ(lines(r.out), 8);
 }
 

@@ -33,9 +33,12 @@ TEST_P(ReplayScript, PrintsTheExpectedStates) {
   std::string input, expected;
   int status = 0;
   for (std::string line; std::getline(file, line);) {
-    if (line.rfind("=> exit ", 0) == 0) status = std::stoi(line.substr(8));
-    else if (line.rfind("= ", 0) == 0) expected += line.substr(2) + "\n";
-    else input += line + "\n";
+    if (line.rfind("=> exit ", 0) == 0)
+      status = std::stoi(line.substr(8));
+    else if (line.rfind("= ", 0) == 0)
+      expected += line.substr(2) + "\n";
+    else
+      input += line + "\n";
   }
   std::istringstream in(input);
   std::ostringstream out, err;
@@ -43,11 +46,11 @@ TEST_P(ReplayScript, PrintsTheExpectedStates) {
   EXPECT_EQ(out.str(), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, ReplayScript, ::testing::ValuesIn(scripts()),
-                         [](const auto& info) {
-                           std::string name = info.param.stem().string();
-                           std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Scripts, ReplayScript, ::testing::ValuesIn(scripts()), [](const auto& info) {
+  std::string name = info.param.stem().string();
+  std::replace_if(
+      name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+  return name;
+});
 
 }  // namespace

@@ -36,11 +36,11 @@ TEST(ScreenScale, AWindowKeepsItsPlaceWhereItFitsAndIsMovedOnToTheScreenWhereNot
     int x, y;
   };
   const Case cases[] = {
-      {{340, 218, 340, 480}, {0, 0, 1920, 1040}, 340, 218},   // fits: its own place
-      {{680, 436, 680, 960}, {0, 0, 1920, 1040}, 680, 80},    // 200 % on 1920 x 1080 less a panel
-      {{340, 218, 340, 480}, {0, 0, 600, 600}, 260, 120},     // a small screen: left and up
+      {{340, 218, 340, 480}, {0, 0, 1920, 1040}, 340, 218},      // fits: its own place
+      {{680, 436, 680, 960}, {0, 0, 1920, 1040}, 680, 80},       // 200 % on 1920 x 1080 less a panel
+      {{340, 218, 340, 480}, {0, 0, 600, 600}, 260, 120},        // a small screen: left and up
       {{340, 218, 340, 480}, {1920, 0, 1280, 1024}, 1920, 218},  // a second screen to the right
-      {{340, 218, 340, 480}, {0, 30, 320, 400}, 0, 30},       // larger than the screen: its corner
+      {{340, 218, 340, 480}, {0, 30, 320, 400}, 0, 30},          // larger than the screen: its corner
   };
   for (const Case& c : cases) {
     const ScreenPoint at = placeOnScreen(c.frame, c.available);

@@ -18,11 +18,11 @@ TEST(TextColour, SystemColourKeptWhenReadableElseTheLayoutsText) {
   const struct {
     layout::Rgb system, shown;
   } cases[] = {
-      {{0, 0, 0}, {0, 0, 0}},             // the usual black
-      {{0, 0, 128}, {0, 0, 128}},         // dark blue reads well
-      {{92, 92, 92}, {92, 92, 92}},       // a dark grey: about 4.53 : 1
-      {{94, 94, 94}, layout::kText},      // a shade lighter: about 4.40 : 1
-      {{255, 255, 255}, layout::kText},   // a dark theme's white
+      {{0, 0, 0}, {0, 0, 0}},            // the usual black
+      {{0, 0, 128}, {0, 0, 128}},        // dark blue reads well
+      {{92, 92, 92}, {92, 92, 92}},      // a dark grey: about 4.53 : 1
+      {{94, 94, 94}, layout::kText},     // a shade lighter: about 4.40 : 1
+      {{255, 255, 255}, layout::kText},  // a dark theme's white
       {layout::kBackground, layout::kText},
   };
   for (const auto& c : cases) {

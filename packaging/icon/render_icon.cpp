@@ -45,8 +45,8 @@ int main(int argc, char** argv) {
       return 2;
     }
     if (!scalable && pixels.size() != QSize(side, side)) {
-      std::fprintf(stderr, "render_icon: %s is drawn for %d x %d, not for %d\n", argv[1],
-                   pixels.width(), pixels.height(), side);
+      std::fprintf(stderr, "render_icon: %s is drawn for %d x %d, not for %d\n", argv[1], pixels.width(),
+                   pixels.height(), side);
       return 1;
     }
     const QString out = QString("%1/velmaro-%2.png").arg(folder).arg(side);

@@ -41,8 +41,8 @@ void TForm1::podd4() { matchTemplate<std::int32_t>(pboard, ptempl, kNought, true
 void TForm1::bpodd4() { matchTemplate<std::uint8_t>(board, templ, kCross, true, &TForm1::bpodd5); }
 
 template <class Cell>
-bool TForm1::walkBook(const Book& book, const Cells<Cell>& onBoard, Cells<Cell>& withTempl,
-                      void (TForm1::*matcher)(), bool reseedEveryEntry) {
+bool TForm1::walkBook(const Book& book, const Cells<Cell>& onBoard, Cells<Cell>& withTempl, void (TForm1::*matcher)(),
+                      bool reseedEveryEntry) {
   return velmaro::walkBook(*this, chance_, book, onBoard, withTempl, matcher, reseedEveryEntry);
 }
 
@@ -52,10 +52,11 @@ bool TForm1::playEntry(std::span<const Alternative> entry, int boardSymmetry, Ce
   // The board the template is laid over: the giveaway game's own, or the one
   // the other two variants share.
   const Cells<Cell>* onBoard = nullptr;
-  if constexpr (std::is_same_v<Cell, std::int32_t>) onBoard = &pboard;
-  else onBoard = &board;
-  return velmaro::playEntry(*this, chance_, entry, BoardKey{boardSymmetry, packedCells(*onBoard)}, withTempl,
-                            matcher);
+  if constexpr (std::is_same_v<Cell, std::int32_t>)
+    onBoard = &pboard;
+  else
+    onBoard = &board;
+  return velmaro::playEntry(*this, chance_, entry, BoardKey{boardSymmetry, packedCells(*onBoard)}, withTempl, matcher);
 }
 
 template <class Cell>

@@ -34,9 +34,9 @@ struct GameState {
   std::uint8_t result = 0;  // outcome of the last end check or computer turn
   std::int32_t clickcol = 0;
   std::int32_t clickrow = 0;
-  ByteBoard board;    // classic and crosses giveaway
+  ByteBoard board;  // classic and crosses giveaway
   ByteBoard templ;
-  IntBoard pboard;    // giveaway
+  IntBoard pboard;  // giveaway
   IntBoard ptempl;
   PatternRow patt1{}, patt2{}, patt3{};
   std::uint8_t nomatch = 0;
@@ -99,8 +99,8 @@ class TForm1 : public GameState {
   // Steps shared by the computer's moves of all three variants.
   // The pattern engine: one matcher and one orientation walk for all three boards.
   template <class Cell>
-  void matchTemplate(Cells<Cell>& onBoard, const Cells<Cell>& withTempl, Cell mark,
-                     bool setsMoved, void (TForm1::*painter)());
+  void matchTemplate(Cells<Cell>& onBoard, const Cells<Cell>& withTempl, Cell mark, bool setsMoved,
+                     void (TForm1::*painter)());
   // Walks `book` from entry 1 to its end marker (or the bound of 40),
   // playing each entry on `onBoard` with `withTempl` and `matcher`; with
   // `reseedEveryEntry` the random source starts afresh before every entry,

@@ -40,18 +40,20 @@ struct Cells {
   constexpr bool operator==(const Cells&) const = default;
 };
 
-using ByteBoard = Cells<std::uint8_t>;   // `board` and `templ`
-using IntBoard = Cells<std::int32_t>;    // `pboard` and `ptempl`
+using ByteBoard = Cells<std::uint8_t>;  // `board` and `templ`
+using IntBoard = Cells<std::int32_t>;   // `pboard` and `ptempl`
 
 // The eight lines, in the order every line scan visits them: columns 1..3,
 // rows 1..3, the diagonal top left to bottom right, the diagonal bottom left
 // to top right. Cells of a line are listed in the order they are visited.
 using Line = std::array<int, 3>;
+// clang-format off
 inline constexpr std::array<Line, 8> kLines{{
     {1, 2, 3}, {4, 5, 6}, {7, 8, 9},  // columns
     {1, 4, 7}, {2, 5, 8}, {3, 6, 9},  // rows
     {1, 5, 9}, {3, 5, 7},             // diagonals
 }};
+// clang-format on
 
 // How many cells of a line hold `value`.
 template <class Cell>

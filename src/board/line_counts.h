@@ -26,8 +26,10 @@ inline constexpr std::array<LineCount, 64> kLineCounts = [] {
     LineCount c{0, 0, 0, -1};
     for (int i = 0; i < 3; ++i) {
       const int digit = number >> (2 * i) & 3;
-      if (digit == kCross) ++c.crosses;
-      else if (digit == kNought) ++c.noughts;
+      if (digit == kCross)
+        ++c.crosses;
+      else if (digit == kNought)
+        ++c.noughts;
       else if (digit == kEmpty) {
         ++c.empties;
         c.lastEmpty = i;

@@ -1,8 +1,8 @@
 // The classic book walk: Book A when the computer opened, Book B otherwise,
 // and the random move when the book runs out.
 
-#include "app/main_window.h"
 #include "classic/classic_books.h"
+#include "app/main_window.h"
 
 namespace velmaro {
 

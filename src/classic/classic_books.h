@@ -9,6 +9,7 @@
 namespace velmaro {
 
 // Book A: the computer opened with the pass button.
+// clang-format off
 inline constexpr Alternative kClassicBookARows[] = {
     {1, "013", "020", "000"},
     {2, "012", "023", "100"},
@@ -55,9 +56,11 @@ inline constexpr Alternative kClassicBookARows[] = {
     {37, "203", "102", "010"},
     {38, "103", "002", "000"},
 };
+// clang-format on
 inline constexpr Book kClassicBookA{kClassicBookARows};
 
 // Book B: the player opened.
+// clang-format off
 inline constexpr Alternative kClassicBookBRows[] = {
     {1, "001", "030", "000"},
     {2, "003", "010", "000", {below(0.5), below(0.5)}},
@@ -103,6 +106,7 @@ inline constexpr Alternative kClassicBookBRows[] = {
     {31, "112", "231", "000"},
     {32, "012", "201", "301"},
 };
+// clang-format on
 inline constexpr Book kClassicBookB{kClassicBookBRows};
 
 }  // namespace velmaro

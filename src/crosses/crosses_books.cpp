@@ -2,8 +2,8 @@
 // otherwise. A fit puts the computer's cross on its target; when nothing
 // fits the turn falls to the heuristic move.
 
-#include "app/main_window.h"
 #include "crosses/crosses_books.h"
+#include "app/main_window.h"
 
 namespace velmaro {
 

@@ -9,6 +9,7 @@
 namespace velmaro {
 
 // Book A: the computer opened with the pass button.
+// clang-format off
 inline constexpr Alternative kCrossesBookARows[] = {
     {1, "010", "010", "003", {below(0.5)}},
     {1, "010", "010", "300", {atLeast(0.5)}},
@@ -75,9 +76,11 @@ inline constexpr Alternative kCrossesBookARows[] = {
     {26, "011", "130", "001", {below(0.5)}},
     {26, "011", "100", "031", {atLeast(0.5)}},
 };
+// clang-format on
 inline constexpr Book kCrossesBookA{kCrossesBookARows};
 
 // Book B: the player opened.
+// clang-format off
 inline constexpr Alternative kCrossesBookBRows[] = {
     {1, "030", "010", "000", {below(0.5), below(0.5), below(0.5)}},
     {1, "000", "310", "000", {below(0.5), below(0.5), atLeast(0.5)}},
@@ -136,6 +139,7 @@ inline constexpr Alternative kCrossesBookBRows[] = {
     {19, "031", "100", "001", {atLeast(0.3), atLeast(0.5), below(0.5)}},
     {19, "001", "100", "031", {atLeast(0.3), atLeast(0.5), atLeast(0.5)}},
 };
+// clang-format on
 inline constexpr Book kCrossesBookB{kCrossesBookBRows};
 
 }  // namespace velmaro

@@ -19,19 +19,16 @@ struct ColumnMark {
   std::string_view digits;
   std::string_view marked;
 };
-constexpr std::array<ColumnMark, 4> kColumnMarks{{
-    {"000", "666"}, {"001", "661"}, {"010", "616"}, {"100", "166"}}};
+constexpr std::array<ColumnMark, 4> kColumnMarks{{{"000", "666"}, {"001", "661"}, {"010", "616"}, {"100", "166"}}};
 
 // Rows of at least one candidate and at most one cross: their candidates
 // (6) become 7. A row with two crosses is missing, so its candidate is lost.
-constexpr std::array<std::string_view, 16> kRowTable{
-    "600", "060", "006", "660", "066", "606", "666", "610",
-    "160", "106", "661", "166", "616", "601", "061", "016"};
+constexpr std::array<std::string_view, 16> kRowTable{"600", "060", "006", "660", "066", "606", "666", "610",
+                                                     "160", "106", "661", "166", "616", "601", "061", "016"};
 
 // Diagonals of at least one 7 and at most one cross: their 7s become 8.
-constexpr std::array<std::string_view, 16> kDiagonalTable{
-    "700", "070", "007", "770", "077", "707", "777", "710",
-    "170", "107", "771", "177", "717", "701", "071", "017"};
+constexpr std::array<std::string_view, 16> kDiagonalTable{"700", "070", "007", "770", "077", "707", "777", "710",
+                                                          "170", "107", "771", "177", "717", "701", "071", "017"};
 
 // A diagonal with two crosses: its third cell, at `place` on the line,
 // stops being a candidate.
@@ -39,8 +36,8 @@ struct DiagonalReset {
   std::array<std::string_view, 3> texts;
   int place;
 };
-constexpr std::array<DiagonalReset, 3> kDiagonalResets{{
-    {{"011", "711", "811"}, 0}, {{"101", "171", "181"}, 1}, {{"110", "118", "117"}, 2}}};
+constexpr std::array<DiagonalReset, 3> kDiagonalResets{
+    {{{"011", "711", "811"}, 0}, {{"101", "171", "181"}, 1}, {{"110", "118", "117"}, 2}}};
 
 struct Place {
   int col;

@@ -3,8 +3,8 @@
 // marker included. When the book runs out the turn goes on to the heuristic
 // move.
 
-#include "app/main_window.h"
 #include "giveaway/giveaway_books.h"
+#include "app/main_window.h"
 
 namespace velmaro {
 

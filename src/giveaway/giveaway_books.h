@@ -9,6 +9,7 @@
 namespace velmaro {
 
 // Book A: the computer opened with the pass button.
+// clang-format off
 inline constexpr Alternative kGiveawayBookARows[] = {
     {1, "010", "020", "030"},
     {2, "001", "020", "300"},
@@ -21,9 +22,11 @@ inline constexpr Alternative kGiveawayBookARows[] = {
     {9, "102", "221", "103"},
     {10, "032", "221", "110"},
 };
+// clang-format on
 inline constexpr Book kGiveawayBookA{kGiveawayBookARows};
 
 // Book B: the player opened.
+// clang-format off
 inline constexpr Alternative kGiveawayBookBRows[] = {
     {1, "030", "010", "000", {below(0.5), below(0.5), below(0.5)}},
     {1, "000", "310", "000", {below(0.5), below(0.5), atLeast(0.5)}},
@@ -66,6 +69,7 @@ inline constexpr Alternative kGiveawayBookBRows[] = {
     {29, "130", "010", "002"},
     {30, "031", "200", "001"},
 };
+// clang-format on
 inline constexpr Book kGiveawayBookB{kGiveawayBookBRows};
 
 }  // namespace velmaro

@@ -68,7 +68,8 @@ struct Image {
             cover += softness > 0 ? std::clamp(0.5 - d / softness, 0.0, 1.0) : (d < 0 ? 1.0 : 0.0);
           }
         cover /= kSamples * kSamples;
-        if (cover > 0) px[static_cast<std::size_t>(y) * w + x] = mix(px[static_cast<std::size_t>(y) * w + x], colour, cover);
+        if (cover > 0)
+          px[static_cast<std::size_t>(y) * w + x] = mix(px[static_cast<std::size_t>(y) * w + x], colour, cover);
       }
   }
 
@@ -86,8 +87,8 @@ struct Image {
 // Windows bitmap files.
 constexpr std::uint32_t kRgbCoding = 0, kRle8Coding = 1;
 
-std::vector<std::uint8_t> bitmapFile(int w, int h, int bits, std::uint32_t coding, const std::vector<std::uint32_t>& palette,
-                                     const std::vector<std::uint8_t>& data) {
+std::vector<std::uint8_t> bitmapFile(int w, int h, int bits, std::uint32_t coding,
+                                     const std::vector<std::uint32_t>& palette, const std::vector<std::uint8_t>& data) {
   const std::uint32_t offset = 54 + 4 * static_cast<std::uint32_t>(palette.size());
   const std::uint32_t size = static_cast<std::uint32_t>(data.size());
   std::vector<std::uint8_t> out(offset, 0);
@@ -220,8 +221,16 @@ Image board(int scale) {
   for (int i = 1; i <= 2; ++i) {
     const double gx = kFirstCellX + i * kStepX - (kStepX - kCellW) / 2.0;
     const double gy = kFirstCellY + i * kStepY - (kStepY - kCellH) / 2.0;
-    img.fill([&](double x, double y) { return segment(x, y, gx, kFirstCellY + 6, gx, kFirstCellY + 2 * kStepY + kCellH - 6) - 2.5; }, kGrid);
-    img.fill([&](double x, double y) { return segment(x, y, kFirstCellX + 6, gy, kFirstCellX + 2 * kStepX + kCellW - 6, gy) - 2.5; }, kGrid);
+    img.fill(
+        [&](double x, double y) {
+          return segment(x, y, gx, kFirstCellY + 6, gx, kFirstCellY + 2 * kStepY + kCellH - 6) - 2.5;
+        },
+        kGrid);
+    img.fill(
+        [&](double x, double y) {
+          return segment(x, y, kFirstCellX + 6, gy, kFirstCellX + 2 * kStepX + kCellW - 6, gy) - 2.5;
+        },
+        kGrid);
   }
   return img;
 }
@@ -231,10 +240,13 @@ Image emptyCell(int scale) { return Image(kCellW, kCellH, kPaper, scale); }
 Image cross(int scale) {
   Image img = emptyCell(scale);
   const double m = 20, cx = kCellW / 2.0, cy = kCellH / 2.0, half = cy - m;
-  img.fill([&](double x, double y) {
-    return std::min(segment(x, y, cx - half, cy - half, cx + half, cy + half),
-                    segment(x, y, cx - half, cy + half, cx + half, cy - half)) - 5.0;
-  }, kCross);
+  img.fill(
+      [&](double x, double y) {
+        return std::min(segment(x, y, cx - half, cy - half, cx + half, cy + half),
+                        segment(x, y, cx - half, cy + half, cx + half, cy - half)) -
+               5.0;
+      },
+      kCross);
   return img;
 }
 

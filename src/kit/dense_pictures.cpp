@@ -51,14 +51,12 @@ TBitmap shrunk(const TBitmap& picture, int width, int height) {
       const Cover& cx = across[static_cast<std::size_t>(x)];
       for (std::size_t j = 0; j < cy.weights.size(); ++j)
         for (std::size_t i = 0; i < cx.weights.size(); ++i) {
-          const std::uint32_t p =
-              picture.pixels[static_cast<std::size_t>(cy.first + j) * picture.width + cx.first + i];
+          const std::uint32_t p = picture.pixels[static_cast<std::size_t>(cy.first + j) * picture.width + cx.first + i];
           const double w = cy.weights[j] * cx.weights[i];
           for (int c = 0; c < 3; ++c) sum[c] += w * ((p >> (16 - 8 * c)) & 0xff);
         }
       std::uint32_t p = 0xff000000;
-      for (int c = 0; c < 3; ++c)
-        p |= static_cast<std::uint32_t>(std::lround(std::min(255.0, sum[c]))) << (16 - 8 * c);
+      for (int c = 0; c < 3; ++c) p |= static_cast<std::uint32_t>(std::lround(std::min(255.0, sum[c]))) << (16 - 8 * c);
       out.pixels[static_cast<std::size_t>(y) * width + x] = p;
     }
   return out;

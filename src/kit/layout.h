@@ -35,7 +35,7 @@ struct Control {
   Rect place;             // in the client area; a label that sizes itself to its text has width 0
   std::string_view text;  // UTF-8
   Font font;
-  int tabOrder;           // -1: not a tab stop
+  int tabOrder;  // -1: not a tab stop
 };
 
 inline constexpr std::string_view kFontFamily = "MS Sans Serif";
@@ -48,8 +48,8 @@ inline constexpr std::string_view kCredit = "Velmaro \u00b7 \u00a9 2026 the Velm
 
 inline constexpr Rect kFrame{340, 218, 340, 480};  // on the screen, frame included
 inline constexpr Font kWindowFont{11, false, false};
-inline constexpr Rgb kBackground{192, 220, 192};   // also behind the labels' text
-inline constexpr Rgb kText{0, 0, 0};                // when the system's text colour is unreadable on it
+inline constexpr Rgb kBackground{192, 220, 192};  // also behind the labels' text
+inline constexpr Rgb kText{0, 0, 0};              // when the system's text colour is unreadable on it
 
 // The client area the game draws into: as wide and as tall as the frame, so
 // that whatever part of it the frame leaves visible is drawn.

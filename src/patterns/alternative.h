@@ -44,12 +44,11 @@ struct Alternative {
   int drawCount = 0;
   std::array<Cells<std::uint8_t>, kOrientations> oriented{};
   std::array<std::uint32_t, kOrientations> fits{};  // packedFit of each oriented template
-  int symmetry = 0;  // symmetryClass of the pattern, the same in every orientation
+  int symmetry = 0;                                 // symmetryClass of the pattern, the same in every orientation
 
-  constexpr Alternative(int entryNo, const char (&p1)[4], const char (&p2)[4],
-                        const char (&p3)[4], std::initializer_list<Draw> when = {})
-      : entry(entryNo),
-        rows{{{p1[0], p1[1], p1[2]}, {p2[0], p2[1], p2[2]}, {p3[0], p3[1], p3[2]}}} {
+  constexpr Alternative(int entryNo, const char (&p1)[4], const char (&p2)[4], const char (&p3)[4],
+                        std::initializer_list<Draw> when = {})
+      : entry(entryNo), rows{{{p1[0], p1[1], p1[2]}, {p2[0], p2[1], p2[2]}, {p3[0], p3[1], p3[2]}}} {
     for (Draw d : when) draws[drawCount++] = d;
     for (int o = 1; o <= kOrientations; ++o) {
       oriented[o - 1] = orientedTemplate<std::uint8_t>(rows, o);

@@ -63,7 +63,7 @@ class Book {
 template <class DrawFn>
 const Alternative& chooseAlternative(std::span<const Alternative> entry, DrawFn&& draw) {
   if (entry.size() == 1 && entry[0].drawCount == 0) return entry[0];  // a fixed entry
-  std::array<double, kMaxDraws> drawn;  // drawn[i] is read only once made
+  std::array<double, kMaxDraws> drawn;                                // drawn[i] is read only once made
   int made = 0;
   for (const Alternative& alt : entry) {
     bool chosen = true;

@@ -75,8 +75,8 @@ inline bool layAlternative(Form& form, const Alternative& alt, BoardKey board, C
 
 // Draws the entry's alternative and lays it (layAlternative).
 template <class Form, class Chance, class Cell>
-bool playEntry(Form& form, Chance& chance, std::span<const Alternative> entry, BoardKey board,
-               Cells<Cell>& withTempl, void (Form::*matcher)()) {
+bool playEntry(Form& form, Chance& chance, std::span<const Alternative> entry, BoardKey board, Cells<Cell>& withTempl,
+               void (Form::*matcher)()) {
   return layAlternative(form, chooseAlternative(entry, [&chance] { return chance.random(); }), board, withTempl,
                         matcher);
 }

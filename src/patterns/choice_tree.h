@@ -23,9 +23,7 @@ class ChoiceTree {
 
   // Adds the steps of one entry, the alternatives [first, end) of `all`;
   // returns where its choice starts.
-  constexpr Place add(std::span<const Alternative> all, int first, int end) {
-    return reach(all, first, end, 0, {});
-  }
+  constexpr Place add(std::span<const Alternative> all, int first, int end) { return reach(all, first, end, 0, {}); }
 
   // The index in the book of the alternative the draws choose from `start`.
   template <class DrawFn>
@@ -50,10 +48,10 @@ class ChoiceTree {
   // the comparison takes the threshold in (u <= t, and u > t turned round).
   struct Step {
     double threshold = 0;
-    bool atToo = false;                // u == threshold counts as below
-    std::uint8_t draw = 0;             // which of the entry's draws it compares
-    bool fresh = false;                // that draw is made here
-    std::array<Place, 2> next{};       // when u is not below, when it is
+    bool atToo = false;           // u == threshold counts as below
+    std::uint8_t draw = 0;        // which of the entry's draws it compares
+    bool fresh = false;           // that draw is made here
+    std::array<Place, 2> next{};  // when u is not below, when it is
   };
 
   static constexpr bool atToo(Draw d) { return d.cmp == Draw::kAtMost || d.cmp == Draw::kAbove; }

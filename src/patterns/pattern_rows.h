@@ -26,14 +26,14 @@ struct PatternPlace {
 };
 constexpr PatternPlace sourceOf(int o, int c, int r) {
   switch (o) {
-    case 1: return {c, r};          // as laid down
-    case 2: return {c, 4 - r};      // mirrored top to bottom
-    case 3: return {r, c};          // mirrored in the main diagonal
-    case 4: return {r, 4 - c};      // turned a quarter clockwise
-    case 5: return {4 - c, r};      // mirrored left to right
-    case 6: return {4 - r, c};      // turned a quarter counter-clockwise
-    case 7: return {4 - c, 4 - r};  // turned half
-    default: return {4 - r, 4 - c}; // mirrored in the other diagonal
+    case 1: return {c, r};           // as laid down
+    case 2: return {c, 4 - r};       // mirrored top to bottom
+    case 3: return {r, c};           // mirrored in the main diagonal
+    case 4: return {r, 4 - c};       // turned a quarter clockwise
+    case 5: return {4 - c, r};       // mirrored left to right
+    case 6: return {4 - r, c};       // turned a quarter counter-clockwise
+    case 7: return {4 - c, 4 - r};   // turned half
+    default: return {4 - r, 4 - c};  // mirrored in the other diagonal
   }
 }
 
@@ -56,11 +56,13 @@ constexpr Cells<Cell> orientedTemplate(const PatternRows& rows, int o) {
 // only move corners to corners and edges to edges). A template's targets
 // count as empty, since they must be. Boards of different marks in the
 // centre, corners or edges give different numbers.
+// clang-format off
 inline constexpr int kSymmetryWeight[10][4] = {
     {},                                       // (no cell 0)
     {0, 125, 25, 0}, {0, 5, 1, 0}, {0, 125, 25, 0},   // corner, edge, corner
     {0, 5, 1, 0},    {0, 625, 1250, 0}, {0, 5, 1, 0},  // edge, centre, edge
     {0, 125, 25, 0}, {0, 5, 1, 0}, {0, 125, 25, 0}};  // corner, edge, corner
+// clang-format on
 
 template <class Cell>
 constexpr int symmetryClass(const Cells<Cell>& cells) {

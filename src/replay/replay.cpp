@@ -23,15 +23,14 @@ std::string cellsText(const auto& cells) {
   return s;
 }
 
-void printState(std::ostream& out, const TForm1& form, const RecordingWindow& window,
-                const ScriptedRandom& chance) {
+void printState(std::ostream& out, const TForm1& form, const RecordingWindow& window, const ScriptedRandom& chance) {
   std::string label = window.label().empty() ? "-" : window.label();
   for (char& c : label)
     if (c == ' ') c = '_';
   out << "mode=" << int(form.mode) << " opener=" << int(form.opener) << " result=" << int(form.result)
       << " board=" << cellsText(form.board) << " pboard=" << cellsText(form.pboard) << " label=" << label
-      << " pass=" << (window.button3() ? "on" : "off") << " screen=" << window.screen()
-      << " draws=" << chance.draws() << " reseeds=" << chance.reseeds() << '\n';
+      << " pass=" << (window.button3() ? "on" : "off") << " screen=" << window.screen() << " draws=" << chance.draws()
+      << " reseeds=" << chance.reseeds() << '\n';
 }
 
 // Runs one command; false when the program has ended.

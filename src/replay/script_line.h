@@ -12,7 +12,7 @@
 
 namespace velmaro {
 
-inline constexpr std::size_t kMaxLineBytes = 4096;   // the newline not counted
+inline constexpr std::size_t kMaxLineBytes = 4096;     // the newline not counted
 inline constexpr std::size_t kQuotedPrefixBytes = 32;  // of a token in a reason
 
 enum class LineRead { kLine, kEnd, kTooLong };

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <stdexcept>
 #include <deque>
 #include <set>
+#include <stdexcept>
 #include <unordered_set>
 
+#include "board/screen_places.h"
 #include "classic/classic_books.h"
 #include "crosses/crosses_books.h"
-#include "board/screen_places.h"
 #include "giveaway/giveaway_books.h"
 
 namespace velmaro::explore {
@@ -27,8 +27,10 @@ struct Candidate {
 using Weight = std::vector<Exact>;
 
 void times(Weight& w, const Candidate& c) {
-  if (c.onThreshold) w.insert(w.begin(), Exact(0));
-  else for (Exact& x : w) x *= c.weight;
+  if (c.onThreshold)
+    w.insert(w.begin(), Exact(0));
+  else
+    for (Exact& x : w) x *= c.weight;
 }
 
 void addInto(Weight& into, const Weight& w) {
@@ -118,7 +120,9 @@ class ExplorerRandom final : public RandomSource {
 
     std::vector<double> thresholds;
     if (opening_) {
-      thresholds = i == 0 ? std::vector<double>{0.35} : i == 1 ? std::vector<double>{0.25, 0.5, 0.75} : std::vector<double>{0.5};
+      thresholds = i == 0   ? std::vector<double>{0.35}
+                   : i == 1 ? std::vector<double>{0.25, 0.5, 0.75}
+                            : std::vector<double>{0.5};
     } else if (inBook) {
       for (const Alternative& alt : book.entry(pattno))
         if (alt.drawCount > inEntry_) thresholds.push_back(alt.draws[inEntry_].threshold);
@@ -212,7 +216,8 @@ std::vector<Outcome> outcomesOf(const Position& from, const std::function<void(T
         } else {
           Position reached = table.position();
           const std::string key = keyOf(reached) + (table.chance.facts.randomMove ? "r" : "");
-          auto [it, fresh] = outcomes.try_emplace(key, Outcome{reached, 0.0, table.chance.facts, Exact(0), {}}, Weight{});
+          auto [it, fresh] =
+              outcomes.try_emplace(key, Outcome{reached, 0.0, table.chance.facts, Exact(0), {}}, Weight{});
           addInto(it->second.second, weight);
         }
         // The next behaviour: advance the last choice that has values left.
@@ -261,11 +266,13 @@ Position newGame(Variant variant) {
 }
 
 std::vector<Outcome> afterPass(const Position& from) {
-  return outcomesOf(from, [](TForm1& f) { f.Button3Click(); }, from.state.mode == 1);
+  return outcomesOf(
+      from, [](TForm1& f) { f.Button3Click(); }, from.state.mode == 1);
 }
 
 std::vector<Outcome> afterClick(const Position& from, int k) {
-  return outcomesOf(from, [k](TForm1& f) { f.FormMouseDown(pressPointOf(k).x, pressPointOf(k).y); }, false);
+  return outcomesOf(
+      from, [k](TForm1& f) { f.FormMouseDown(pressPointOf(k).x, pressPointOf(k).y); }, false);
 }
 
 void forEachMove(Variant variant,

@@ -34,9 +34,7 @@ class Fraction {
   friend Fraction operator*(Fraction a, const Fraction& b) { return a *= b; }
   friend Fraction operator/(Fraction a, const Fraction& b) { return a /= b; }
   friend bool operator==(const Fraction& a, const Fraction& b) { return a.num_ == b.num_ && a.den_ == b.den_; }
-  friend bool operator<(const Fraction& a, const Fraction& b) {
-    return times(a.num_, b.den_) < times(b.num_, a.den_);
-  }
+  friend bool operator<(const Fraction& a, const Fraction& b) { return times(a.num_, b.den_) < times(b.num_, a.den_); }
   friend bool operator>(const Fraction& a, const Fraction& b) { return b < a; }
 
   double toDouble() const { return static_cast<double>(num_) / static_cast<double>(den_); }

@@ -42,7 +42,8 @@ bool entry24SecondFits(const IntBoard& cells) {
   RecordingWindow window;
   TForm1 form(window, always);
   form.pboard = cells;
-  return form.playEntry<std::int32_t>(kGiveawayBookB.entry(24).subspan(1, 1), symmetryClass(form.pboard), form.ptempl, &TForm1::podd4);
+  return form.playEntry<std::int32_t>(kGiveawayBookB.entry(24).subspan(1, 1), symmetryClass(form.pboard), form.ptempl,
+                                      &TForm1::podd4);
 }
 
 }  // namespace
@@ -69,9 +70,11 @@ std::vector<std::string> turnFaults(Variant variant, const Position& from, int k
   const bool taken = k != 0 && cellsOf(from)[k] != kEmpty;
 
   for (int i = 1; i <= 9; ++i)
-    if (after[i] != before[i] && (before[i] != kEmpty || after[i] != mark)) fault("a mark changed or put on a taken cell");
+    if (after[i] != before[i] && (before[i] != kEmpty || after[i] != mark))
+      fault("a mark changed or put on a taken cell");
   if (placedBy(before, after) > 1) fault("more than one mark in a turn");
-  if (taken && (after != cellsOf(from) || to.window.label() != from.window.label())) fault("a press on a taken cell changed the game");
+  if (taken && (after != cellsOf(from) || to.window.label() != from.window.label()))
+    fault("a press on a taken cell changed the game");
 
   const std::string& screen = to.window.screen();
   for (int i = 1; i <= 9; ++i) {
@@ -89,10 +92,12 @@ std::vector<std::string> turnFaults(Variant variant, const Position& from, int k
   if ((!moveMade || s.result == 0) && label != from.window.label()) fault("the message changed without a result");
   if (moveMade) {
     if (s.result == 3 && !lineOf(after, kCross)) fault("result 3 without a line of crosses");
-    if (s.result == 1 && variant != Variant::kCrosses && !lineOf(after, kNought)) fault("result 1 without a line of noughts");
+    if (s.result == 1 && variant != Variant::kCrosses && !lineOf(after, kNought))
+      fault("result 1 without a line of noughts");
     if (s.result == 1 && variant == Variant::kCrosses && !lineOf(after, kCross)) fault("result 1 without a line");
     if (s.result == 2 && count(after, kEmpty) != 0) fault("a tie on a board with room");
-    if (s.result == 0 && count(after, kEmpty) == 0 && variant != Variant::kCrosses) fault("a full board without a message");
+    if (s.result == 0 && count(after, kEmpty) == 0 && variant != Variant::kCrosses)
+      fault("a full board without a message");
   }
   return faults;
 }
@@ -109,11 +114,13 @@ std::vector<std::string> brokenPromises(Variant variant, const Position& from, i
       if (newNoughtLine && to.position.state.result != 1) claim("a book or fallback nought completed a line");
       break;
     case Variant::kGiveaway:
-      if (bookMove && (lineOf(after, kCross) || lineOf(after, kNought)) && !lineOf(before, kCross) && !lineOf(before, kNought))
+      if (bookMove && (lineOf(after, kCross) || lineOf(after, kNought)) && !lineOf(before, kCross) &&
+          !lineOf(before, kNought))
         claim("a book move completed a line");
       if (newNoughtLine) claim("the computer completed a line of noughts");
       if (placed && to.facts.randomMove) claim("the random move placed a nought");
-      if (k != 0 && from.state.opener != 1 && entry24SecondFits(before)) claim("Book B entry 24's second alternative fits");
+      if (k != 0 && from.state.opener != 1 && entry24SecondFits(before))
+        claim("Book B entry 24's second alternative fits");
       break;
     case Variant::kCrosses:
       if (bookMove && lineOf(after, kCross) && !lineOf(before, kCross)) claim("a book move completed a line");

@@ -12,9 +12,12 @@ class StrengthOf {
     const std::string& label = p.window.label();
     if (!label.empty()) {
       Strength v;
-      if (label == kYouWin) v.forcedWin = true, v.bestWin = 1, v.win = 1;
-      else if (label == kYouLost) v.loss = 1;
-      else v.tie = 1;
+      if (label == kYouWin)
+        v.forcedWin = true, v.bestWin = 1, v.win = 1;
+      else if (label == kYouLost)
+        v.loss = 1;
+      else
+        v.tie = 1;
       return v;
     }
     const std::string key = keyOf(p);
@@ -70,7 +73,8 @@ std::vector<StrengthRow> strengthTable() {
   const struct {
     Variant variant;
     const char* name;
-  } variants[] = {{Variant::kClassic, "Крестики-нолики"}, {Variant::kGiveaway, "Поддавки"},
+  } variants[] = {{Variant::kClassic, "Крестики-нолики"},
+                  {Variant::kGiveaway, "Поддавки"},
                   {Variant::kCrosses, "Крестики поддавки"}};
   std::vector<StrengthRow> rows;
   for (const auto& v : variants) {
@@ -84,7 +88,8 @@ std::vector<StrengthRow> strengthTable() {
 
 std::string strengthMarkdown(const std::vector<StrengthRow>& rows, bool exact) {
   std::string out =
-      "| Variant | Opening | Perfect player forces a win | Perfect player's best chance | Random player: win | loss | tie |\n"
+      "| Variant | Opening | Perfect player forces a win | Perfect player's best chance | Random player: win | loss | "
+      "tie |\n"
       "|---|---|---|---|---|---|---|\n";
   for (const StrengthRow& r : rows) {
     const Strength& s = r.strength;

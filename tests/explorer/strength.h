@@ -15,7 +15,7 @@ namespace velmaro::explore {
 
 struct Strength {
   bool forcedWin = false;
-  Exact bestWin = 0;              // a perfect player's chance of winning
+  Exact bestWin = 0;                 // a perfect player's chance of winning
   Exact win = 0, loss = 0, tie = 0;  // a uniformly random player's chances
 };
 
