@@ -18,13 +18,19 @@ Canvas::Canvas(std::uint32_t* pixels) : pixels_(pixels) {
 }
 
 layout::Rect Canvas::draw(const TBitmap& bitmap, int x, int y) {
+  return drawOpaque(pixels_, kWidth, kHeight, bitmap, x, y);
+}
+
+layout::Rect drawOpaque(std::uint32_t* pixels, int width, int height, const TBitmap& bitmap, int x, int y) {
   const int left = std::max(x, 0), top = std::max(y, 0);
-  const int right = std::min(x + bitmap.width, kWidth), bottom = std::min(y + bitmap.height, kHeight);
+  const int right = std::min(x + bitmap.width, width), bottom = std::min(y + bitmap.height, height);
   if (left >= right || top >= bottom) return {0, 0, 0, 0};
   for (int row = top; row < bottom; ++row)
-    std::memcpy(&pixels_[row * kWidth + left], &bitmap.pixels[(row - y) * bitmap.width + (left - x)],
+    std::memcpy(&pixels[row * width + left], &bitmap.pixels[(row - y) * bitmap.width + (left - x)],
                 sizeof(std::uint32_t) * (right - left));
   return {left, top, right - left, bottom - top};
 }
+
+std::uint32_t backgroundPixel() { return kBackgroundPixel; }
 
 }  // namespace velmaro

@@ -37,4 +37,12 @@ class Canvas {
   std::uint32_t* pixels_;
 };
 
+// Draws `bitmap` opaque with its top-left corner at (x, y) into `pixels`, a
+// picture `width` x `height`, top row first; what falls outside is cut off.
+// Returns the part drawn on.
+layout::Rect drawOpaque(std::uint32_t* pixels, int width, int height, const TBitmap& bitmap, int x, int y);
+
+// The window's light green, as a pixel.
+std::uint32_t backgroundPixel();
+
 }  // namespace velmaro

@@ -1,0 +1,56 @@
+#pragma once
+// The canvas as a screen `scale` times as dense as the layout shows it (see
+// kit/screen_scale.h): each picture the game draws is drawn again at its
+// place on the device pixels, from the pictures drawn for dense screens
+// where a whole set of them fits (kit/dense_pictures.h), and otherwise
+// from the picture itself, scaled sharply. A front end on a dense screen
+// shows this canvas pixel for pixel in place of the layout-sized one.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/pictures.h"
+#include "app/platform.h"
+#include "kit/layout.h"
+
+namespace velmaro {
+
+class ScaledCanvas {
+ public:
+  // Reads a picture file, as WindowSystem::loadBitmap does.
+  using Reader = std::function<bool(TBitmap& into, const std::string& file, std::string& problem)>;
+
+  ScaledCanvas(double scale, Reader read);
+
+  double scale() const { return scale_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  const std::uint32_t* pixels() const { return pixels_.data(); }
+  std::uint32_t pixel(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
+  // Whether the pictures drawn for this density are used (a whole set fits).
+  bool usesDensePictures();
+
+  // Draws `picture`, read from its file `picture.name`, with its top-left
+  // corner at layout pixel (x, y). Returns the device pixels drawn on.
+  layout::Rect draw(const TBitmap& picture, int x, int y);
+
+ private:
+  const TBitmap& shown(const TBitmap& picture);
+  void readDenseSet();
+
+  double scale_;
+  int factor_;  // the density of the pictures read for this scale
+  Reader read_;
+  int width_, height_;
+  std::vector<std::uint32_t> pixels_;
+  bool denseRead_ = false;
+  std::array<TBitmap, kPictureFiles.size()> pictures_, dense_;
+  bool denseFits_ = false;
+  std::map<std::string, TBitmap> shown_;  // by file, as drawn at this scale
+};
+
+}  // namespace velmaro
