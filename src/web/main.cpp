@@ -1,6 +1,7 @@
-// The browser's entry: lays out the page and fetches the pictures; the game
-// starts once they are in. The window and its random source live for as long
-// as the page does, so they are not main's locals.
+// The browser's entry: fetches the pictures; the window is laid out, created
+// and first shown once each has come or been given up. The window and its
+// random source live for as long as the page does, so they are not main's
+// locals.
 
 #include <emscripten.h>
 
@@ -20,6 +21,12 @@ velmaro::WebWindow& window() {
 // The page's events, called from page.js.
 extern "C" {
 
+EMSCRIPTEN_KEEPALIVE std::uint8_t* velmaro_picture_room(int index, int size) {
+  return window().pictures().room(index, static_cast<std::size_t>(size));
+}
+EMSCRIPTEN_KEEPALIVE void velmaro_picture_refused(int index, int why, int timeLimitMs) {
+  window().pictures().refuse(index, static_cast<velmaro::Refusal>(why), timeLimitMs);
+}
 EMSCRIPTEN_KEEPALIVE void velmaro_pictures_fetched() { window().start(); }
 EMSCRIPTEN_KEEPALIVE void velmaro_on_repaint() { window().repaint(); }
 EMSCRIPTEN_KEEPALIVE void velmaro_on_click(int control) { window().click(control); }

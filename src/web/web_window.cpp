@@ -42,6 +42,16 @@ layout::Rect unite(const layout::Rect& a, const layout::Rect& b) {
 WebWindow::WebWindow(RandomSource& chance) : form_(*this, chance) {}
 
 void WebWindow::open() {
+  std::vector<std::string> files(kPictureFiles.begin(), kPictureFiles.end());
+  std::vector<const char*> names;
+  for (const std::string& file : files) names.push_back(file.c_str());
+  velmaro_page_fetch(names.data(), static_cast<int>(names.size()), static_cast<int>(kMaxPictureBytes),
+                     kPictureTimeLimitMs);
+}
+
+// The controls are laid out once the pictures are in, so that the window
+// is made, created and first shown in one go.
+void WebWindow::start() {
   using namespace layout;
   velmaro_page_open(std::string(kCaption).c_str(), kClientWidth, kClientHeight, cssColour(kBackground).c_str(),
                     cssColour(kText).c_str(), cssFont(kWindowFont).c_str());
@@ -51,13 +61,6 @@ void WebWindow::open() {
                              c.place.width, c.place.height, std::string(c.text).c_str(), cssFont(c.font).c_str(),
                              c.tabOrder + 1);
   }
-  std::vector<std::string> files(kPictureFiles.begin(), kPictureFiles.end());
-  std::vector<const char*> names;
-  for (const std::string& file : files) names.push_back(file.c_str());
-  velmaro_page_fetch(names.data(), static_cast<int>(names.size()));
-}
-
-void WebWindow::start() {
   form_.FormCreate();
   started_ = true;
   repaint();  // the first show
@@ -114,19 +117,19 @@ void WebWindow::present() {
   drawn_ = {0, 0, 0, 0};
 }
 
-// The canvas's pixels 0xffRRGGBB as the page's bytes R, G, B, A.
+// The canvas's pixels 0xffRRGGBB as the page's bytes R, G, B, A: on the
+// little-endian WebAssembly, the words 0xffBBGGRR.
 void WebWindow::copyToPage(const layout::Rect& part) {
-  rgba_.resize(static_cast<std::size_t>(part.width) * part.height * 4);
-  std::uint8_t* out = rgba_.data();
-  for (int y = part.y; y < part.y + part.height; ++y)
-    for (int x = part.x; x < part.x + part.width; ++x) {
-      const std::uint32_t p = canvas().pixel(x, y);
-      *out++ = static_cast<std::uint8_t>(p >> 16);
-      *out++ = static_cast<std::uint8_t>(p >> 8);
-      *out++ = static_cast<std::uint8_t>(p);
-      *out++ = static_cast<std::uint8_t>(p >> 24);
+  rgba_.resize(static_cast<std::size_t>(part.width) * part.height);
+  std::uint32_t* out = rgba_.data();
+  for (int y = part.y; y < part.y + part.height; ++y) {
+    const std::uint32_t* row = canvas().pixels() + y * Canvas::kWidth + part.x;
+    for (int x = 0; x < part.width; ++x) {
+      const std::uint32_t p = row[x];
+      *out++ = (p & 0xff00ff00u) | (p >> 16 & 0xffu) | (p & 0xffu) << 16;
     }
-  velmaro_page_show(rgba_.data(), part.x, part.y, part.width, part.height);
+  }
+  velmaro_page_show(reinterpret_cast<const std::uint8_t*>(rgba_.data()), part.x, part.y, part.width, part.height);
 }
 
 }  // namespace velmaro

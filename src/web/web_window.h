@@ -8,6 +8,7 @@
 
 #include "app/main_window.h"
 #include "kit/canvas_window.h"
+#include "web/fetched_pictures.h"
 
 namespace velmaro {
 
@@ -16,10 +17,12 @@ class WebWindow final : public CanvasWindow {
   // The game draws its chances from `chance`, which outlives the window.
   explicit WebWindow(RandomSource& chance);
 
-  // Lays out the controls and fetches the pictures; start() follows once
-  // they are in the working directory.
+  // Fetches the pictures; start() follows once each has come or been given
+  // up, into pictures().
   void open();
-  // Creates the form (it reads the pictures) and shows the first frame.
+  FetchedPictures& pictures() { return pictures_; }
+  // Lays out the controls, creates the form (it reads the pictures) and
+  // shows the first frame.
   void start();
 
   // The page asks for the whole window to be painted afresh.
@@ -32,6 +35,9 @@ class WebWindow final : public CanvasWindow {
   bool key(int control, std::uint16_t virtualKey);
 
   // WindowSystem
+  bool loadBitmap(TBitmap& into, const std::string& file, std::string& problem) override {
+    return pictures_.load(into, file, problem);
+  }
   void setLabel2(std::string_view text) override;
   void enableButton3(bool enabled) override;
   void showError(std::string_view message) override;
@@ -46,8 +52,9 @@ class WebWindow final : public CanvasWindow {
   void copyToPage(const layout::Rect& part);
 
   TForm1 form_;
+  FetchedPictures pictures_;
   layout::Rect drawn_{0, 0, 0, 0};  // the part drawn since the last copy
-  std::vector<std::uint8_t> rgba_;
+  std::vector<std::uint32_t> rgba_;  // the page's bytes R, G, B, A
   bool started_ = false;
   bool ended_ = false;
 };

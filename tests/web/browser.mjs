@@ -19,28 +19,64 @@ const types = {
 
 export const pageDir = process.env.VELMARO_PAGE_DIR;
 
-// Serves the files of `folder`, except those named in `leaveOut`, on a free
-// port of 127.0.0.1. Nothing outside the folder is ever served.
-export async function serveFolder(folder = pageDir, { leaveOut = [] } = {}) {
-  const root = resolve(folder);
+// A file's name without the hash a release names it by: tic4.bmp for
+// tic4.c95ebcbcf379.bmp.
+export const bareName = (name) => name.replace(/\.[0-9a-f]{12}(\.[a-z]+)$/, '$1');
+
+// Serves the files of `folder` on a free port of 127.0.0.1; nothing outside
+// the folder is ever served. Options, which set() changes while it serves:
+// - leaveOut: bare names of files answered 404;
+// - lastModified: a Date sent as every file's Last-Modified, with no
+//   Cache-Control, as most static servers do; a request that says it holds
+//   the file since then is answered 304;
+// - answers: bare names mapped to a function (request, response, bytes) that
+//   answers for that file in its own way.
+export async function serveFolder(folder = pageDir, options = {}) {
+  let served = { folder, ...options };
+  const sockets = new Set();
   const server = createServer((request, response) => {
+    const { folder, leaveOut = [], lastModified, answers = {} } = served;
+    const root = resolve(folder);
     const name = decodeURIComponent(new URL(request.url, 'http://x').pathname).replace(/^\/+/, '');
     const file = resolve(root, name);
     const inside = relative(root, file);
-    let ok = inside !== '' && !inside.startsWith('..') && !isAbsolute(inside) && !leaveOut.includes(inside);
+    let ok = inside !== '' && !inside.startsWith('..') && !isAbsolute(inside) && !leaveOut.includes(bareName(inside));
     try { ok = ok && statSync(file).isFile(); } catch { ok = false; }
     if (!ok) {
       response.writeHead(404).end();
       return;
     }
-    response.writeHead(200, { 'content-type': types[extname(file)] ?? 'application/octet-stream' });
-    response.end(readFileSync(file));
+    const bytes = readFileSync(file);
+    const answer = answers[bareName(inside)];
+    if (answer) {
+      answer(request, response, bytes);
+      return;
+    }
+    const headers = { 'content-type': types[extname(file)] ?? 'application/octet-stream' };
+    if (lastModified) {
+      headers['last-modified'] = lastModified.toUTCString();
+      const since = Date.parse(request.headers['if-modified-since'] ?? '');
+      if (since >= Math.floor(lastModified.getTime() / 1000) * 1000) {
+        response.writeHead(304, headers).end();
+        return;
+      }
+    }
+    response.writeHead(200, headers);
+    response.end(bytes);
+  });
+  server.on('connection', (socket) => {
+    sockets.add(socket);
+    socket.on('close', () => sockets.delete(socket));
   });
   await new Promise((done) => server.listen(0, '127.0.0.1', done));
   const url = `http://127.0.0.1:${server.address().port}/velmaro.html`;
   return {
     url,
-    close: () => new Promise((done) => { server.closeAllConnections(); server.close(done); }),
+    set: (changes) => { served = { ...served, ...changes }; },
+    close: () => new Promise((done) => {
+      for (const socket of sockets) socket.destroy();
+      server.close(done);
+    }),
   };
 }
 
