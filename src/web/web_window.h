@@ -53,7 +53,7 @@ class WebWindow final : public CanvasWindow {
 
   TForm1 form_;
   FetchedPictures pictures_;
-  layout::Rect drawn_{0, 0, 0, 0};  // the part drawn since the last copy
+  layout::Rect drawn_{0, 0, 0, 0};   // the part drawn since the last copy
   std::vector<std::uint32_t> rgba_;  // the page's bytes R, G, B, A
   bool started_ = false;
   bool ended_ = false;
