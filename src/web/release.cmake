@@ -26,7 +26,7 @@ set(extras velmaro.webmanifest velmaro-192.png velmaro-512.png)
 
 set(written)
 set(served_names)   # "velmaro.wasm": "velmaro.<hash>.wasm", ... for the page
-set(needed_hashes)  # "velmaro.<hash>.wasm": "<sha256>", ... for the worker
+set(needed_hashes)  # "velmaro.<hash>.wasm": { hash: <sha256>, size: <bytes> }, ... for the worker
 set(release_text)
 foreach(file IN LISTS named)
   file(SHA256 ${PARTS}/${file} hash)
@@ -36,7 +36,8 @@ foreach(file IN LISTS named)
   list(APPEND written ${served})
   set(${file}_served ${served})
   list(APPEND served_names "\"${file}\": \"${served}\"")
-  list(APPEND needed_hashes "\"${served}\": \"${hash}\"")
+  file(SIZE ${PARTS}/${file} size)
+  list(APPEND needed_hashes "\"${served}\": { hash: '${hash}', size: ${size} }")
   string(APPEND release_text "${served} ${hash}\n")
 endforeach()
 foreach(file IN LISTS extras)
@@ -61,7 +62,8 @@ endif()
 configure_file(${templates}/velmaro.html.in ${PAGE}/velmaro.html @ONLY)
 file(SHA256 ${PAGE}/velmaro.html hash)
 list(APPEND written velmaro.html)
-list(APPEND needed_hashes "\"velmaro.html\": \"${hash}\"")
+file(SIZE ${PAGE}/velmaro.html size)
+list(APPEND needed_hashes "\"velmaro.html\": { hash: '${hash}', size: ${size} }")
 string(APPEND release_text "velmaro.html ${hash}\n")
 
 string(SHA256 release ${release_text})

@@ -38,13 +38,27 @@ async function inContext(body) {
   }
 }
 
-// Answers the first request for a file as usual and cuts off every later one.
-function cutOffAfterFirst() {
+// Answers the first request for a file as usual, and every later one with
+// `answer(request, response)`.
+function afterFirst(answer) {
   let asked = 0;
   return (request, response, bytes) => {
     if (++asked === 1) response.writeHead(200, { 'content-type': 'application/wasm' }).end(bytes);
-    else request.socket.destroy();
+    else answer(request, response);
   };
+}
+
+// Writes `chunk` for as long as the page takes it, up to `most` bytes;
+// `sent` counts them.
+function flood(response, chunk, sent, most) {
+  const more = () => {
+    while (!response.destroyed && sent.bytes < most) {
+      sent.bytes += chunk.length;
+      if (!response.write(chunk)) return response.once('drain', more);
+    }
+    response.end();
+  };
+  more();
 }
 
 describe('a new release', () => {
@@ -136,50 +150,52 @@ describe('a new release', () => {
 });
 
 describe('a first visit cut off half-way', () => {
-  test('starts with no network to a sentence, and once back online keeps the page whole', async () => {
-    const server = await serveFolder(undefined, { answers: { 'velmaro.wasm': cutOffAfterFirst() } });
-    try {
-      await inContext(async (context) => {
-        // The page itself loads whole; the worker, keeping its files after
-        // the first frame, is cut off.
-        const page = await openPage(context, server.url);
-        await page.evaluate(() => navigator.serviceWorker.ready);
-        server.set({ down: true });
-        await page.reload();
-        assert.match(await shownAtStart(page), /^Velmaro cannot start: there is no network/);
+  const sent = { bytes: 0 };
+  const cases = {
+    'cut off': (request) => request.socket.destroy(),
+    'answered with no end': (request, response) => {
+      response.writeHead(200, { 'content-type': 'application/wasm' });
+      flood(response, Buffer.alloc(65536, 7), sent, 2 ** 30);
+    },
+  };
+  for (const [name, answer] of Object.entries(cases)) {
+    test(`(${name}) starts with no network to a sentence, and once back online keeps the page whole`, async () => {
+      const server = await serveFolder(undefined, { answers: { 'velmaro.wasm': afterFirst(answer) } });
+      try {
+        await inContext(async (context) => {
+          // The page itself loads whole; the worker, keeping its files after
+          // the first frame, does not get the program.
+          const page = await openPage(context, server.url);
+          await page.evaluate(() => navigator.serviceWorker.ready);
+          server.set({ down: true });
+          await page.reload();
+          assert.match(await shownAtStart(page), /^Velmaro cannot start: there is no network/);
 
-        // Online again, the start keeps what was missing; then the page
-        // starts with no network.
-        server.set({ down: false, answers: {} });
-        await page.reload();
-        assert.equal(await shownAtStart(page), 'the window');
-        await page.waitForFunction(() => caches.keys().then(async (keys) =>
-          keys.length === 1 && (await (await caches.open(keys[0])).match('velmaro-release-kept')) !== undefined),
-        { polling: 100, timeout: 10000 });
-        server.set({ down: true });
-        await page.reload();
-        assert.equal(await shownAtStart(page), 'the window');
-      });
-    } finally {
-      await server.close();
-    }
-  });
+          // Online again, the start keeps what was missing; then the page
+          // starts with no network.
+          server.set({ down: false, answers: {} });
+          await page.reload();
+          assert.equal(await shownAtStart(page), 'the window');
+          await page.waitForFunction(() => caches.keys().then(async (keys) =>
+            keys.length === 1 && (await (await caches.open(keys[0])).match('velmaro-release-kept')) !== undefined),
+          { polling: 100, timeout: 10000 });
+          server.set({ down: true });
+          await page.reload();
+          assert.equal(await shownAtStart(page), 'the window');
+        });
+        // An answer with no end was refused once longer than the program.
+        assert.ok(sent.bytes < 32 * 2 ** 20, `${sent.bytes} bytes sent`);
+      } finally {
+        await server.close();
+      }
+    });
+  }
 });
 
 describe('a picture', () => {
   const limit = 1000;
   const tooLarge = 4 * 2 ** 24 + 4096;
   const header = { 'content-type': 'image/bmp' };
-  // Writes `chunk` for as long as the page takes it; `sent` counts the bytes.
-  const flood = (response, chunk, sent) => {
-    const more = () => {
-      while (!response.destroyed && sent.bytes < 4 * tooLarge) {
-        sent.bytes += chunk.length;
-        if (!response.write(chunk)) return response.once('drain', more);
-      }
-    };
-    more();
-  };
   const cases = {
     'answered never': {
       answer: () => {},
@@ -199,14 +215,14 @@ describe('a picture', () => {
     'answered with a huge length': {
       answer: (request, response, bytes, sent) => {
         response.writeHead(200, { ...header, 'content-length': 10 * tooLarge });
-        flood(response, Buffer.alloc(65536, 7), sent);
+        flood(response, Buffer.alloc(65536, 7), sent, 4 * tooLarge);
       },
       says: `the file is too large: it has more than ${tooLarge} bytes`,
     },
     'answered with no end and no length': {
       answer: (request, response, bytes, sent) => {
         response.writeHead(200, header);
-        flood(response, Buffer.concat([bytes, Buffer.alloc(65536 - bytes.length, 7)]), sent);
+        flood(response, Buffer.concat([bytes, Buffer.alloc(65536 - bytes.length, 7)]), sent, 4 * tooLarge);
       },
       says: `the file is too large: it has more than ${tooLarge} bytes`,
     },
