@@ -27,6 +27,9 @@ EMSCRIPTEN_KEEPALIVE std::uint8_t* velmaro_picture_room(int index, int size) {
 EMSCRIPTEN_KEEPALIVE void velmaro_picture_refused(int index, int why, int timeLimitMs) {
   window().pictures().refuse(index, static_cast<velmaro::Refusal>(why), timeLimitMs);
 }
+// The program's start, once the runtime is up (velmaro.html calls it): a
+// C++ main would end the runtime through an exception when it returns.
+EMSCRIPTEN_KEEPALIVE void velmaro_open() { window().open(); }
 EMSCRIPTEN_KEEPALIVE void velmaro_pictures_fetched() { window().start(); }
 EMSCRIPTEN_KEEPALIVE void velmaro_on_repaint() { window().repaint(); }
 EMSCRIPTEN_KEEPALIVE void velmaro_on_click(int control) { window().click(control); }
@@ -34,9 +37,4 @@ EMSCRIPTEN_KEEPALIVE void velmaro_on_press(int x, int y) { window().press(x, y);
 EMSCRIPTEN_KEEPALIVE int velmaro_on_key(int control, int virtualKey) {
   return window().key(control, static_cast<std::uint16_t>(virtualKey));
 }
-}
-
-int main() {
-  window().open();
-  return 0;
 }
