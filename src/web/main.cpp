@@ -1,7 +1,6 @@
 // The browser's entry: fetches the pictures; the window is laid out, created
 // and first shown once each has come or been given up. The window and its
-// random source live for as long as the page does, so they are not main's
-// locals.
+// random source live for as long as the page does.
 
 #include <emscripten.h>
 
