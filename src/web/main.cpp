@@ -1,6 +1,6 @@
-// The browser's entry: lays out the page and fetches the pictures; the game
-// starts once they are in. The window and its random source live for as long
-// as the page does, so they are not main's locals.
+// The browser's entry: fetches the pictures; the window is laid out, created
+// and first shown once each has come or been given up. The window and its
+// random source live for as long as the page does.
 
 #include <emscripten.h>
 
@@ -20,6 +20,15 @@ velmaro::GameWindow& window() {
 // The page's events, called from page.js.
 extern "C" {
 
+EMSCRIPTEN_KEEPALIVE std::uint8_t* velmaro_picture_room(int index, int size) {
+  return window().pictures().room(index, static_cast<std::size_t>(size));
+}
+EMSCRIPTEN_KEEPALIVE void velmaro_picture_refused(int index, int why, int timeLimitMs) {
+  window().pictures().refuse(index, static_cast<velmaro::Refusal>(why), timeLimitMs);
+}
+// The program's start, once the runtime is up (velmaro.html calls it): a
+// C++ main would end the runtime through an exception when it returns.
+EMSCRIPTEN_KEEPALIVE void velmaro_open() { window().open(); }
 EMSCRIPTEN_KEEPALIVE void velmaro_pictures_fetched() { window().start(); }
 EMSCRIPTEN_KEEPALIVE void velmaro_on_repaint() { window().repaint(); }
 EMSCRIPTEN_KEEPALIVE void velmaro_on_click(int control) { window().onClick(control); }
@@ -27,9 +36,4 @@ EMSCRIPTEN_KEEPALIVE void velmaro_on_press(int x, int y) { window().onPress(x, y
 EMSCRIPTEN_KEEPALIVE int velmaro_on_key(int control, int virtualKey) {
   return window().onKey(control, static_cast<std::uint16_t>(virtualKey));
 }
-}
-
-int main() {
-  window().open();
-  return 0;
 }

@@ -2,7 +2,7 @@
 // What the page does for the game: the JavaScript side of the browser front
 // end (page.js). The controls are made from the layout table by the C++ side,
 // which hands each one over here; the page hands the events back through the
-// functions of web_events.cpp.
+// functions of main.cpp.
 
 #include <cstdint>
 
@@ -20,10 +20,12 @@ void velmaro_page_add_control(int id, const char* name, int isButton, int x, int
                               const char* text, const char* font, int tabIndex);
 void velmaro_page_set_text(int id, const char* text);
 void velmaro_page_enable(int id, int enabled);
-// Fetches the `count` files named in `names` from the page's own folder into
-// the working directory (a file that cannot be fetched is left out), then
-// calls velmaro_pictures_fetched.
-void velmaro_page_fetch(const char* const* names, int count);
+// Fetches the `count` pictures named in `names` from the page's own folder,
+// each within `timeLimitMs` and refused once it passes `maxBytes`; hands each
+// one's bytes over through velmaro_picture_room, or why it did not come
+// through velmaro_picture_refused, then calls velmaro_pictures_fetched (at
+// once, when all of them are already in).
+void velmaro_page_fetch(const char* const* names, int count, int maxBytes, int timeLimitMs);
 // Copies `width` x `height` RGBA pixels to the canvas at (x, y); the first
 // copy shows the window.
 void velmaro_page_show(const std::uint8_t* rgba, int x, int y, int width, int height);

@@ -91,17 +91,68 @@ mergeInto(LibraryManager.library, {
     velmaroPage.controls[id].disabled = !enabled;
   },
 
-  velmaro_page_fetch__deps: ['$FS'],
-  velmaro_page_fetch: function (names, count) {
-    const files = [];
-    for (let i = 0; i < count; ++i) files.push(UTF8ToString(HEAP32[(names >> 2) + i]));
-    // A file the server does not give is not written: reading it then fails
-    // as a missing file does on the desktop.
-    const fetchOne = (file) => fetch(file)
-      .then((response) => (response.ok ? response.arrayBuffer() : null))
-      .catch(() => null)
-      .then((bytes) => { if (bytes) FS.writeFile(file, new Uint8Array(bytes)); });
-    Promise.all(files.map(fetchOne)).then(() => _velmaro_pictures_fetched());
+  // Each picture is asked for by velmaro.html as soon as the page loads, in
+  // parallel with the program, and its first bytes read there; here the rest
+  // is read, within the time limit from that first ask, and refused as soon
+  // as it passes `maxBytes`, without being read whole. A picture the page
+  // did not ask for is not this release's: it is missing. Tests shorten the
+  // limit with globalThis.velmaroFetchTimeLimit (milliseconds), set before
+  // the page's scripts run.
+  velmaro_page_fetch: function (names, count, maxBytes, timeLimit) {
+    const limit = globalThis.velmaroFetchTimeLimit ?? timeLimit;
+    // The numbers are the C++ side's Refusal.
+    const missing = 1, late = 2, tooLarge = 3, unreachable = 4;
+    const refuse = (index, why) => _velmaro_picture_refused(index, why, limit);
+    const isTooLarge = (picture) =>
+      Number(picture.response.headers.get('content-length') ?? 0) > maxBytes || picture.size > maxBytes;
+    // Hands picture `index` over, or why it did not come; false while more
+    // of it is still to be read.
+    const settle = (index, picture) => {
+      if (!picture) return refuse(index, missing), true;
+      if (!picture.settled) return false;
+      if (picture.failed) return refuse(index, picture.timedOut ? late : unreachable), true;
+      if (!picture.response.ok) return refuse(index, missing), true;
+      if (isTooLarge(picture)) return picture.abort.abort(), refuse(index, tooLarge), true;
+      if (!picture.done) return false;
+      let at = _velmaro_picture_room(index, picture.size);
+      for (const chunk of picture.chunks) {
+        HEAPU8.set(chunk, at);
+        at += chunk.length;
+      }
+      return true;
+    };
+    const readRest = async (picture) => {
+      try {
+        await picture.reading;
+        while (!picture.failed && picture.response.ok && !picture.done && !isTooLarge(picture)) {
+          const { done, value } = await picture.reader.read();
+          if (done) picture.done = true;
+          else picture.chunks.push(value), picture.size += value.length;
+        }
+      } catch {
+        picture.failed = true;
+      }
+    };
+
+    const pictures = [];
+    for (let index = 0; index < count; ++index) {
+      const picture = (Module['pictures'] ?? {})[UTF8ToString(HEAP32[(names >> 2) + index])];
+      if (picture) {
+        picture.timer = setTimeout(() => { picture.timedOut = true; picture.abort.abort(); },
+                                   Math.max(0, picture.started + limit - performance.now()));
+      }
+      pictures.push(picture);
+    }
+    const fetched = () => {
+      for (const picture of pictures) if (picture) clearTimeout(picture.timer);
+      _velmaro_pictures_fetched();
+    };
+    // What has all come is handed over at once, so that when everything is
+    // in the window starts without waiting for another turn of the page.
+    const waiting = pictures.map((picture, index) =>
+      settle(index, picture) ? null : readRest(picture).then(() => settle(index, picture)));
+    if (waiting.every((wait) => wait === null)) fetched();
+    else Promise.all(waiting).then(fetched);
   },
 
   velmaro_page_show__deps: ['$velmaroPage'],
@@ -112,7 +163,12 @@ mergeInto(LibraryManager.library, {
     if (!page.shown) {
       page.shown = true;
       page.box.style.visibility = 'visible';
-      requestAnimationFrame(() => performance.mark('velmaro-first-frame'));
+      requestAnimationFrame(() => {
+        performance.mark('velmaro-first-frame');
+        // Kept for playing with no network, once the window is up: the
+        // worker's fetches then never slow the first frame.
+        if ('serviceWorker' in navigator) navigator.serviceWorker.register('service-worker.js').catch(() => {});
+      });
     }
   },
 

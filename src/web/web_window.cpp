@@ -41,6 +41,16 @@ layout::Rect unite(const layout::Rect& a, const layout::Rect& b) {
 GameWindow::GameWindow(RandomSource& chance) : FormHost(chance, StartupProbe(false)) {}
 
 void GameWindow::open() {
+  std::vector<std::string> files(kPictureFiles.begin(), kPictureFiles.end());
+  std::vector<const char*> names;
+  for (const std::string& file : files) names.push_back(file.c_str());
+  velmaro_page_fetch(names.data(), static_cast<int>(names.size()), static_cast<int>(kMaxPictureBytes),
+                     kPictureTimeLimitMs);
+}
+
+// The controls are laid out once the pictures are in, so that the window
+// is made, created and first shown in one go.
+void GameWindow::start() {
   using namespace layout;
   velmaro_page_open(std::string(kCaption).c_str(), kClientWidth, kClientHeight, cssColour(kBackground).c_str(),
                     cssColour(kText).c_str(), cssFont(kWindowFont).c_str());
@@ -50,13 +60,6 @@ void GameWindow::open() {
                              c.place.width, c.place.height, std::string(c.text).c_str(), cssFont(c.font).c_str(),
                              c.tabOrder + 1);
   }
-  std::vector<std::string> files(kPictureFiles.begin(), kPictureFiles.end());
-  std::vector<const char*> names;
-  for (const std::string& file : files) names.push_back(file.c_str());
-  velmaro_page_fetch(names.data(), static_cast<int>(names.size()));
-}
-
-void GameWindow::start() {
   createForm();
   repaint();  // the first show
 }
@@ -106,19 +109,19 @@ void GameWindow::present() {
   drawn_ = {0, 0, 0, 0};
 }
 
-// The canvas's pixels 0xffRRGGBB as the page's bytes R, G, B, A.
+// The canvas's pixels 0xffRRGGBB as the page's bytes R, G, B, A: on the
+// little-endian WebAssembly, the words 0xffBBGGRR.
 void GameWindow::copyToPage(const layout::Rect& part) {
-  rgba_.resize(static_cast<std::size_t>(part.width) * part.height * 4);
-  std::uint8_t* out = rgba_.data();
-  for (int y = part.y; y < part.y + part.height; ++y)
-    for (int x = part.x; x < part.x + part.width; ++x) {
-      const std::uint32_t p = canvas().pixel(x, y);
-      *out++ = static_cast<std::uint8_t>(p >> 16);
-      *out++ = static_cast<std::uint8_t>(p >> 8);
-      *out++ = static_cast<std::uint8_t>(p);
-      *out++ = static_cast<std::uint8_t>(p >> 24);
+  rgba_.resize(static_cast<std::size_t>(part.width) * part.height);
+  std::uint32_t* out = rgba_.data();
+  for (int y = part.y; y < part.y + part.height; ++y) {
+    const std::uint32_t* row = canvas().pixels() + y * Canvas::kWidth + part.x;
+    for (int x = 0; x < part.width; ++x) {
+      const std::uint32_t p = row[x];
+      *out++ = (p & 0xff00ff00u) | (p >> 16 & 0xffu) | (p & 0xffu) << 16;
     }
-  velmaro_page_show(rgba_.data(), part.x, part.y, part.width, part.height);
+  }
+  velmaro_page_show(reinterpret_cast<const std::uint8_t*>(rgba_.data()), part.x, part.y, part.width, part.height);
 }
 
 }  // namespace velmaro

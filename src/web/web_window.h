@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kit/form_host.h"
+#include "web/fetched_pictures.h"
 
 namespace velmaro {
 
@@ -15,10 +16,12 @@ class GameWindow final : public FormHost {
   // The game draws its chances from `chance`, which outlives the window.
   explicit GameWindow(RandomSource& chance);
 
-  // Lays out the controls and fetches the pictures; start() follows once
-  // they are in the working directory.
+  // Fetches the pictures; start() follows once each has come or been given
+  // up, into pictures().
   void open();
-  // Creates the form (it reads the pictures) and shows the first frame.
+  FetchedPictures& pictures() { return pictures_; }
+  // Lays out the controls, creates the form (it reads the pictures) and
+  // shows the first frame.
   void start();
 
   // The page asks for the whole window to be painted afresh.
@@ -31,6 +34,9 @@ class GameWindow final : public FormHost {
   bool onKey(int control, std::uint16_t virtualKey);
 
   // WindowSystem
+  bool loadBitmap(TBitmap& into, const std::string& file, std::string& problem) override {
+    return pictures_.load(into, file, problem);
+  }
   void setLabel2(std::string_view text) override;
 
  protected:
@@ -46,8 +52,9 @@ class GameWindow final : public FormHost {
   void present();
   void copyToPage(const layout::Rect& part);
 
-  layout::Rect drawn_{0, 0, 0, 0};  // the part drawn since the last copy
-  std::vector<std::uint8_t> rgba_;
+  FetchedPictures pictures_;
+  layout::Rect drawn_{0, 0, 0, 0};   // the part drawn since the last copy
+  std::vector<std::uint32_t> rgba_;  // the page's bytes R, G, B, A
 };
 
 }  // namespace velmaro

@@ -2,8 +2,9 @@
 // served on 127.0.0.1, Debian's Chromium driven by puppeteer-core, and the
 // board read back from a screenshot of the page.
 
+import { execFileSync } from 'node:child_process';
+import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
-import { mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { extname, join, relative, resolve, isAbsolute } from 'node:path';
 import puppeteer from 'puppeteer-core';
@@ -19,28 +20,87 @@ const types = {
 
 export const pageDir = process.env.VELMARO_PAGE_DIR;
 
-// Serves the files of `folder`, except those named in `leaveOut`, on a free
-// port of 127.0.0.1. Nothing outside the folder is ever served.
-export async function serveFolder(folder = pageDir, { leaveOut = [] } = {}) {
-  const root = resolve(folder);
+// A release of the page of the tests' own, written as the build writes one
+// (release.cmake) into a temporary folder, from the build's parts with
+// `marker` set by its program: globalThis.velmaroRelease tells which
+// release's code runs. `change(parts)` may alter the parts first. Returns
+// the folder and the release's name, which its service worker keeps it by.
+export function writeRelease(marker, change = () => {}) {
+  const folder = mkdtempSync(join(tmpdir(), 'velmaro-release-'));
+  const parts = join(folder, 'parts');
+  cpSync(process.env.VELMARO_PAGE_PARTS, parts, { recursive: true });
+  appendFileSync(join(parts, 'velmaro.js'), `\nglobalThis.velmaroRelease = ${JSON.stringify(marker)};\n`);
+  change(parts);
+  const page = join(folder, 'page');
+  execFileSync(process.env.VELMARO_CMAKE ?? 'cmake',
+               [`-DPARTS=${parts}`, `-DPAGE=${page}`, '-P', process.env.VELMARO_RELEASE_SCRIPT]);
+  const release = readFileSync(join(page, 'service-worker.js'), 'utf8').match(/const release = '(\w+)'/)[1];
+  return { page, release, remove: () => rmSync(folder, { recursive: true, force: true }) };
+}
+
+// A file's name without the hash a release names it by: tic4.bmp for
+// tic4.c95ebcbcf379.bmp.
+export const bareName = (name) => name.replace(/\.[0-9a-f]{12}(\.[a-z]+)$/, '$1');
+
+// Serves the files of `folder` on a free port of 127.0.0.1; nothing outside
+// the folder is ever served. Options, which set() changes while it serves:
+// - leaveOut: bare names of files answered 404;
+// - lastModified: a Date sent as every file's Last-Modified, with no
+//   Cache-Control, as most static servers do; a request that says it holds
+//   the file since then is answered 304;
+// - answers: bare names mapped to a function (request, response, bytes) that
+//   answers for that file in its own way;
+// - down: every request is cut off, as when the network is gone.
+export async function serveFolder(folder = pageDir, options = {}) {
+  let served = { folder, ...options };
+  const sockets = new Set();
   const server = createServer((request, response) => {
+    const { folder, leaveOut = [], lastModified, answers = {}, down } = served;
+    if (down) {
+      request.socket.destroy();
+      return;
+    }
+    const root = resolve(folder);
     const name = decodeURIComponent(new URL(request.url, 'http://x').pathname).replace(/^\/+/, '');
     const file = resolve(root, name);
     const inside = relative(root, file);
-    let ok = inside !== '' && !inside.startsWith('..') && !isAbsolute(inside) && !leaveOut.includes(inside);
+    let ok = inside !== '' && !inside.startsWith('..') && !isAbsolute(inside) && !leaveOut.includes(bareName(inside));
     try { ok = ok && statSync(file).isFile(); } catch { ok = false; }
     if (!ok) {
       response.writeHead(404).end();
       return;
     }
-    response.writeHead(200, { 'content-type': types[extname(file)] ?? 'application/octet-stream' });
-    response.end(readFileSync(file));
+    const bytes = readFileSync(file);
+    const answer = answers[bareName(inside)];
+    if (answer) {
+      answer(request, response, bytes);
+      return;
+    }
+    const headers = { 'content-type': types[extname(file)] ?? 'application/octet-stream' };
+    if (lastModified) {
+      headers['last-modified'] = lastModified.toUTCString();
+      const since = Date.parse(request.headers['if-modified-since'] ?? '');
+      if (since >= Math.floor(lastModified.getTime() / 1000) * 1000) {
+        response.writeHead(304, headers).end();
+        return;
+      }
+    }
+    response.writeHead(200, headers);
+    response.end(bytes);
+  });
+  server.on('connection', (socket) => {
+    sockets.add(socket);
+    socket.on('close', () => sockets.delete(socket));
   });
   await new Promise((done) => server.listen(0, '127.0.0.1', done));
   const url = `http://127.0.0.1:${server.address().port}/velmaro.html`;
   return {
     url,
-    close: () => new Promise((done) => { server.closeAllConnections(); server.close(done); }),
+    set: (changes) => { served = { ...served, ...changes }; },
+    close: () => new Promise((done) => {
+      for (const socket of sockets) socket.destroy();
+      server.close(done);
+    }),
   };
 }
 
@@ -68,10 +128,10 @@ export async function launchChromium() {
 }
 
 // Opens the page at `url` in a new tab and waits for its first frame;
-// `prepare` runs in the page before any of its own scripts.
-export async function openPage(browser, url, prepare) {
+// `prepare(...values)` runs in the page before any of its own scripts.
+export async function openPage(browser, url, prepare, ...values) {
   const page = await browser.newPage();
-  if (prepare) await page.evaluateOnNewDocument(prepare);
+  if (prepare) await page.evaluateOnNewDocument(prepare, ...values);
   await page.setViewport({ width: 400, height: 520 });
   await page.goto(url);
   await waitForFirstFrame(page);

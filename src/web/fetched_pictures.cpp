@@ -1,0 +1,63 @@
+#include "web/fetched_pictures.h"
+
+#include <algorithm>
+
+namespace velmaro {
+namespace {
+
+bool fail(std::string& problem, std::string why) {
+  problem = std::move(why);
+  return false;
+}
+
+// 10000 as "10 seconds", 1000 as "1 second", 250 as "0.25 seconds".
+std::string seconds(int milliseconds) {
+  std::string text = std::to_string(milliseconds / 1000);
+  if (int rest = milliseconds % 1000; rest != 0) {
+    std::string fraction = std::to_string(1000 + rest).substr(1);
+    fraction.erase(fraction.find_last_not_of('0') + 1);
+    text += "." + fraction;
+  }
+  return text + (milliseconds == 1000 ? " second" : " seconds");
+}
+
+}  // namespace
+
+std::uint8_t* FetchedPictures::room(int index, std::size_t size) {
+  if (index < 0 || index >= static_cast<int>(pictures_.size())) return nullptr;
+  Fetched& picture = pictures_[index];
+  picture.refusal = Refusal::none;
+  picture.bytes.assign(size, 0);
+  return picture.bytes.data();
+}
+
+void FetchedPictures::refuse(int index, Refusal why, int timeLimitMs) {
+  if (index < 0 || index >= static_cast<int>(pictures_.size())) return;
+  Fetched& picture = pictures_[index];
+  picture.refusal = why == Refusal::none ? Refusal::missing : why;
+  picture.timeLimitMs = timeLimitMs;
+  picture.bytes = {};
+}
+
+bool FetchedPictures::load(TBitmap& into, const std::string& file, std::string& problem) {
+  into = TBitmap{};
+  into.name = file;
+  const auto at = std::find(kPictureFiles.begin(), kPictureFiles.end(), file);
+  if (at == kPictureFiles.end()) return fail(problem, "the file is missing");
+  Fetched& picture = pictures_[at - kPictureFiles.begin()];
+  switch (picture.refusal) {
+    case Refusal::none: {
+      const std::vector<std::uint8_t> bytes = std::move(picture.bytes);
+      picture = Fetched{};
+      return decodeBmp(bytes, into, problem);
+    }
+    case Refusal::missing: return fail(problem, "the file is missing");
+    case Refusal::late: return fail(problem, "it did not arrive within " + seconds(picture.timeLimitMs));
+    case Refusal::tooLarge:
+      return fail(problem, "the file is too large: it has more than " + std::to_string(kMaxPictureBytes) + " bytes");
+    case Refusal::unreachable: return fail(problem, "the page could not fetch it");
+  }
+  return fail(problem, "the file is missing");
+}
+
+}  // namespace velmaro

@@ -1,0 +1,286 @@
+// How the page loads, from servers and networks that misbehave: a new
+// release on a server that sends old dates and no Cache-Control, a first
+// visit cut off while the service worker keeps the page, a release cut off
+// while a whole one is kept, and pictures that come slowly, never, or far
+// too large.
+
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFileSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { launchChromium, openPage, serveFolder, waitForFirstFrame, writeRelease } from './browser.mjs';
+import { cellsOf, clickAt, clickButton } from './window.mjs';
+
+let browser;
+before(async () => { browser = await launchChromium(); });
+after(async () => { await browser?.close(); });
+
+const daysAgo = (days) => new Date(Date.now() - days * 24 * 3600 * 1000);
+const releaseRunning = (page) => page.evaluate(() => globalThis.velmaroRelease);
+const keptReleases = (page) => page.evaluate(() => caches.keys());
+
+// What a start shows: the window once its first frame is out, or the
+// sentence that says why it cannot start.
+async function shownAtStart(page) {
+  await page.waitForFunction(() => performance.getEntriesByName('velmaro-first-frame').length > 0 ||
+                                   document.getElementById('velmaro-unavailable'), { timeout: 15000 });
+  return page.evaluate(() => document.getElementById('velmaro-unavailable')?.textContent.trim() ?? 'the window');
+}
+
+// Each test in a browser context of its own: its own HTTP cache, service
+// workers and kept files.
+async function inContext(body) {
+  const context = await browser.createBrowserContext();
+  try {
+    await body(context);
+  } finally {
+    await context.close();
+  }
+}
+
+// Answers the first request for a file as usual, and every later one with
+// `answer(request, response)`.
+function afterFirst(answer) {
+  let asked = 0;
+  return (request, response, bytes) => {
+    if (++asked === 1) response.writeHead(200, { 'content-type': 'application/wasm' }).end(bytes);
+    else answer(request, response);
+  };
+}
+
+// Writes `chunk` for as long as the page takes it, up to `most` bytes;
+// `sent` counts them.
+function flood(response, chunk, sent, most) {
+  const more = () => {
+    while (!response.destroyed && sent.bytes < most) {
+      sent.bytes += chunk.length;
+      if (!response.write(chunk)) return response.once('drain', more);
+    }
+    response.end();
+  };
+  more();
+}
+
+describe('a new release', () => {
+  test('runs on the first reload from a server with old dates and no Cache-Control, then with no network', async () => {
+    const a = writeRelease('A');
+    const b = writeRelease('B');
+    const server = await serveFolder(a.page, { lastModified: daysAgo(20) });
+    try {
+      await inContext(async (context) => {
+        const page = await openPage(context, server.url);
+        await page.evaluate(() => navigator.serviceWorker.ready);
+        // Now the worker answers, and the browser holds every file since.
+        await page.reload();
+        await waitForFirstFrame(page);
+        assert.equal(await releaseRunning(page), 'A');
+
+        server.set({ folder: b.page, lastModified: daysAgo(10) });
+        await page.reload();
+        await waitForFirstFrame(page);
+        assert.equal(await releaseRunning(page), 'B');
+
+        // The new worker keeps the new release whole, lets the old one go,
+        // and starts it with no network.
+        await page.waitForFunction((name) => caches.keys().then((keys) => keys.join() === name),
+                                   { polling: 100, timeout: 10000 }, `velmaro-${b.release}`);
+        server.set({ down: true });
+        await page.reload();
+        assert.equal(await shownAtStart(page), 'the window');
+        assert.equal(await releaseRunning(page), 'B');
+        await clickButton(page, 'Button1');
+        await clickAt(page, 150, 170);
+        assert.equal((await cellsOf(page))[4], 'X');
+      });
+    } finally {
+      await server.close();
+      a.remove();
+      b.remove();
+    }
+  });
+
+  test('cut off while it is kept leaves the release kept before, whole', async () => {
+    const a = writeRelease('A');
+    // B differs from A in one colour of the empty cell's picture, which never
+    // comes from the server.
+    const b = writeRelease('B', (parts) => {
+      const file = join(parts, 'tic5.bmp');
+      const bytes = readFileSync(file);
+      bytes[54] ^= 1;
+      writeFileSync(file, bytes);
+    });
+    const server = await serveFolder(a.page);
+    try {
+      await inContext(async (context) => {
+        const page = await openPage(context, server.url);
+        await page.evaluate(() => navigator.serviceWorker.ready);
+        await page.waitForFunction((name) => caches.keys().then((keys) => keys.join() === name),
+                                   { polling: 100, timeout: 10000 }, `velmaro-${a.release}`);
+
+        server.set({ folder: b.page, answers: { 'tic5.bmp': (request) => request.socket.destroy() } });
+        await page.reload();
+        await waitForFirstFrame(page);
+        assert.equal(await releaseRunning(page), 'B');
+        // The new worker tries to keep B and cannot.
+        await page.evaluate(async () => {
+          const registration = await navigator.serviceWorker.getRegistration();
+          await registration.update();
+          const installing = registration.installing;
+          if (installing) {
+            await new Promise((done) => installing.addEventListener('statechange', () => {
+              if (installing.state === 'redundant' || installing.state === 'activated') done();
+            }));
+          }
+        });
+        assert.deepEqual(await keptReleases(page), [`velmaro-${a.release}`]);
+
+        server.set({ down: true });
+        await page.reload();
+        assert.equal(await shownAtStart(page), 'the window');
+        assert.equal(await releaseRunning(page), 'A');
+        assert.equal(await page.$('dialog[open]'), null);
+        assert.equal(await cellsOf(page), '.........');
+      });
+    } finally {
+      await server.close();
+      a.remove();
+      b.remove();
+    }
+  });
+});
+
+describe('a first visit cut off half-way', () => {
+  const sent = { bytes: 0 };
+  const cases = {
+    'cut off': (request) => request.socket.destroy(),
+    'answered with no end': (request, response) => {
+      response.writeHead(200, { 'content-type': 'application/wasm' });
+      flood(response, Buffer.alloc(65536, 7), sent, 2 ** 30);
+    },
+  };
+  for (const [name, answer] of Object.entries(cases)) {
+    test(`(${name}) starts with no network to a sentence, and once back online keeps the page whole`, async () => {
+      const server = await serveFolder(undefined, { answers: { 'velmaro.wasm': afterFirst(answer) } });
+      try {
+        await inContext(async (context) => {
+          // The page itself loads whole; the worker, keeping its files after
+          // the first frame, does not get the program.
+          const page = await openPage(context, server.url);
+          await page.evaluate(() => navigator.serviceWorker.ready);
+          server.set({ down: true });
+          await page.reload();
+          assert.match(await shownAtStart(page), /^Velmaro cannot start: there is no network/);
+
+          // Online again, the start keeps what was missing; then the page
+          // starts with no network.
+          server.set({ down: false, answers: {} });
+          await page.reload();
+          assert.equal(await shownAtStart(page), 'the window');
+          await page.waitForFunction(() => caches.keys().then(async (keys) =>
+            keys.length === 1 && (await (await caches.open(keys[0])).match('velmaro-release-kept')) !== undefined),
+          { polling: 100, timeout: 10000 });
+          server.set({ down: true });
+          await page.reload();
+          assert.equal(await shownAtStart(page), 'the window');
+        });
+        // An answer with no end was refused once longer than the program.
+        assert.ok(sent.bytes < 32 * 2 ** 20, `${sent.bytes} bytes sent`);
+      } finally {
+        await server.close();
+      }
+    });
+  }
+});
+
+describe('a picture', () => {
+  const limit = 1000;
+  const tooLarge = 4 * 2 ** 24 + 4096;
+  const header = { 'content-type': 'image/bmp' };
+  const cases = {
+    'answered never': {
+      answer: () => {},
+      says: 'it did not arrive within 1 second',
+    },
+    'answered a byte at a time': {
+      answer: (request, response, bytes) => {
+        response.writeHead(200, { ...header, 'content-length': bytes.length });
+        let at = 0;
+        const timer = setInterval(() => {
+          if (response.destroyed || at === bytes.length) clearInterval(timer);
+          else response.write(bytes.subarray(at, ++at));
+        }, 50);
+      },
+      says: 'it did not arrive within 1 second',
+    },
+    'answered with a huge length': {
+      answer: (request, response, bytes, sent) => {
+        response.writeHead(200, { ...header, 'content-length': 10 * tooLarge });
+        flood(response, Buffer.alloc(65536, 7), sent, 4 * tooLarge);
+      },
+      says: `the file is too large: it has more than ${tooLarge} bytes`,
+    },
+    'answered with no end and no length': {
+      answer: (request, response, bytes, sent) => {
+        response.writeHead(200, header);
+        flood(response, Buffer.concat([bytes, Buffer.alloc(65536 - bytes.length, 7)]), sent, 4 * tooLarge);
+      },
+      says: `the file is too large: it has more than ${tooLarge} bytes`,
+    },
+  };
+  for (const [name, { answer, says }] of Object.entries(cases)) {
+    test(`${name} is reported in the dialog, and the game plays on`, async () => {
+      // Only the page's own ask is answered so; the test's later look at
+      // the picture, to read the board, gets it.
+      const sent = { bytes: 0 };
+      let asked = 0;
+      const server = await serveFolder(undefined, {
+        answers: {
+          'tic4.bmp': (request, response, bytes) => {
+            if (++asked === 1) answer(request, response, bytes, sent);
+            else response.writeHead(200, header).end(bytes);
+          },
+        },
+      });
+      try {
+        await inContext(async (context) => {
+          const page = await openPage(context, server.url, (limit) => { globalThis.velmaroFetchTimeLimit = limit; },
+                                      limit);
+          const dialog = await page.waitForSelector('dialog[open]');
+          assert.equal(await dialog.$eval('p', (p) => p.textContent), `Cannot load the picture "tic4.bmp": ${says}`);
+          await page.click('dialog button');
+          await clickButton(page, 'Button1');
+          await clickAt(page, 150, 170);
+          assert.equal((await cellsOf(page))[4], 'X');
+        });
+        // Refused as it arrived: no more than the limit, and what the
+        // network held on the way, was ever sent.
+        assert.ok(sent.bytes < tooLarge + 16 * 2 ** 20, `${sent.bytes} bytes sent`);
+      } finally {
+        await server.close();
+      }
+    });
+  }
+
+  test('answered slowly but within the time limit is read', async () => {
+    const server = await serveFolder(undefined, {
+      answers: {
+        'tic4.bmp': (request, response, bytes) => setTimeout(() => {
+          response.writeHead(200, { ...header, 'content-length': bytes.length }).end(bytes);
+        }, limit / 2),
+      },
+    });
+    try {
+      await inContext(async (context) => {
+        const page = await openPage(context, server.url, (limit) => { globalThis.velmaroFetchTimeLimit = limit; },
+                                    limit);
+        await clickButton(page, 'Button1');
+        await clickButton(page, 'Button3');
+        // The computer's opening nought is drawn: the picture was read.
+        assert.equal(await page.$('dialog'), null);
+        assert.equal((await cellsOf(page)).replaceAll('.', ''), 'O');
+      });
+    } finally {
+      await server.close();
+    }
+  });
+});
