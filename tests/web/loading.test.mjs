@@ -246,7 +246,9 @@ describe('a picture', () => {
           const page = await openPage(context, server.url, (limit) => { globalThis.velmaroFetchTimeLimit = limit; },
                                       limit);
           const dialog = await page.waitForSelector('dialog[open]');
-          assert.equal(await dialog.$eval('p', (p) => p.textContent), `Cannot load the picture "tic4.bmp": ${says}`);
+          // tic5.bmp, after it, is not read: the box says so.
+          assert.equal(await dialog.$eval('p', (p) => p.textContent),
+                       `Cannot load the picture "tic4.bmp": ${says}. The picture after it was not read and may fail too.`);
           await page.click('dialog button');
           await clickButton(page, 'Button1');
           await clickAt(page, 150, 170);
