@@ -91,6 +91,12 @@ mergeInto(LibraryManager.library, {
     velmaroPage.controls[id].disabled = !enabled;
   },
 
+  // A disabled button keeps the focus in the browser, where no key reaches it.
+  velmaro_page_pass_focus__deps: ['$velmaroPage'],
+  velmaro_page_pass_focus: function (from, to) {
+    if (document.activeElement === velmaroPage.controls[from]) velmaroPage.controls[to].focus();
+  },
+
   velmaro_page_fetch__deps: ['$FS'],
   velmaro_page_fetch: function (names, count) {
     const files = [];

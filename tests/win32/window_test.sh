@@ -279,8 +279,8 @@ case $case in
     click_control Button3
     sleep 1
     board_is "$opened" || fail "the disabled pass button did something: $(board)"
-    # The focus left the disabled button for the window, whose Esc ends the game.
-    focus_is Form1 || fail "the focus is on $(probe focus), not the window"
+    # The focus left the disabled button for the next stop, whose Esc ends the game.
+    focus_is "${tab_order[0]}" || fail "the focus is on $(probe focus), not ${tab_order[0]}"
     key Escape
     status=$(game_status 20)
     [ "$status" = 0 ] || fail "Esc from the window: status $status"
