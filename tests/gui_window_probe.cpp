@@ -33,7 +33,8 @@ void row(const QString& subject, const char* field, const QString& values) {
 
 QString rgb(QRgb c) { return QString("%1 %2 %3").arg(qRed(c)).arg(qGreen(c)).arg(qBlue(c)); }
 
-QString nameOf(const QWidget* w) { return w ? w->objectName() : QString("Form1"); }
+// The control with the focus; Form1 for the window itself or nothing.
+QString nameOf(const QWidget* w) { return w && !w->objectName().isEmpty() ? w->objectName() : QString("Form1"); }
 
 // The control's text colour as drawn (its darkest pixel) and the colour
 // behind it (its most common one).
