@@ -315,9 +315,9 @@ case $case in
     wait_until 10 focus_is Button3 || fail "Tab did not reach Button3"
     key space
     wait_until 20 board_matches '\.*X\.*' || fail "Space on Button4 and Button3 gave $(board)"
-    # Enter presses the focused button: a new classic game.
-    key Tab
-    wait_until 10 focus_is Button1 || fail "Tab did not reach Button1 but $(probe focus)"
+    # The pass, disabled, handed the focus on to the next stop; Enter presses
+    # the focused button: a new classic game.
+    wait_until 10 focus_is "${tab_order[0]}" || fail "the pass left the focus on $(probe focus)"
     key Return
     wait_until 20 board_is ......... || fail "Enter on Button1 gave $(board)"
     # Esc ends the program at once from each focused button.
@@ -405,7 +405,7 @@ case $case in
       # The buttons pressed in tab order: the three new games, then the pass in the last.
       for b in "${tab_order[@]}"; do
         click_control "$b"
-        sleep 0.5
+        wait_until 5 focus_is "$(row "$b" focus-after)"
         echo "$b focus-after $(probe focus)"
       done
     } >>"$scratch/actual"
