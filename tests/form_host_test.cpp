@@ -43,6 +43,9 @@ class RecordingFrontEnd final : public FormHost {
   void enableButton(ControlId button, bool enabled) override {
     asked.push_back(std::string(kControls[button].name) + (enabled ? " on" : " off"));
   }
+  void passFocus(ControlId from, ControlId to) override {
+    asked.push_back("focus " + std::string(kControls[from].name) + " to " + std::string(kControls[to].name));
+  }
   void showErrorBox(std::string_view message) override { asked.push_back("box: " + std::string(message)); }
   void endProgram() override { asked.push_back("end"); }
   void quit(int status) override { asked.push_back("quit " + std::to_string(status)); }
@@ -79,7 +82,7 @@ TEST(FormHost, EventsReachTheFormOnlyOnceItIsCreatedAndUntilTheProgramEnds) {
   EXPECT_TRUE(host.key(kButton1, kKeyEscape));
   EXPECT_EQ(host.form().mode, kGiveaway);
   EXPECT_EQ(host.form().pboard[1], kEmpty);
-  EXPECT_EQ(host.asked, (std::vector<std::string>{"Button3 on", "Button3 off", "end"}));
+  EXPECT_EQ(host.asked, (std::vector<std::string>{"Button3 on", "focus Button3 to Button1", "Button3 off", "end"}));
 }
 
 TEST(FormHost, EscEndsTheProgramWhateverHasTheFocusAndOtherKeysAreTheToolkits) {
@@ -112,7 +115,24 @@ TEST(FormHost, ADisabledButtonOrALabelTakesNoClick) {
   EXPECT_EQ(chance.draws(), 1) << "a second opening";
   host.click(kButton2);
   EXPECT_TRUE(host.enabled(kButton3));
-  EXPECT_EQ(host.asked, (std::vector<std::string>{"Button3 on", "Button3 off", "Button3 on"}));
+  // Before it is disabled, the pass hands the focus on to the next stop.
+  EXPECT_EQ(host.asked,
+            (std::vector<std::string>{"Button3 on", "focus Button3 to Button1", "Button3 off", "Button3 on"}));
+}
+
+TEST(FormHost, TheNextTabStopIsTheNextEnabledButtonInTheLayoutsOrder) {
+  ScriptedRandom chance;
+  RecordingFrontEnd host(chance);
+  host.createForm();
+  host.click(kButton1);
+  for (std::size_t i = 0; i < kTabOrder.size(); ++i)
+    EXPECT_EQ(host.nextTabStop(kTabOrder[i]), kTabOrder[(i + 1) % kTabOrder.size()]) << kControls[kTabOrder[i]].name;
+  // A move disables the pass: the stop after Button4 is then Button1.
+  for (int i = 0; i < 10; ++i) chance.add(0.5);
+  host.press(pressPointOf(5).x, pressPointOf(5).y);
+  EXPECT_FALSE(host.enabled(kButton3));
+  EXPECT_EQ(host.nextTabStop(kButton4), kButton1);
+  EXPECT_EQ(host.asked.back(), "Button3 off");
 }
 
 // What the probe wrote to a stream of its own.

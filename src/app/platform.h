@@ -15,7 +15,10 @@
 //    becomes `FormMouseDown` with the press's client pixels; which button and
 //    which modifier keys do not matter. A press on a label is the label's:
 //    it reaches no handler.
-// 4. A click of a disabled button gives nothing.
+// 4. A click of a disabled button gives nothing. A button disabled while it
+//    has the focus hands the focus on to the next enabled button of the
+//    layout's tab order (FormHost::passFocus), where a person tabbing on
+//    expects it and where keys, Esc among them, still reach a handler.
 // 5. A key goes to the key handler of the control that has the focus
 //    (`FormKeyDown` when no button has it), as a Windows virtual-key code.
 //    Esc (`kKeyEscape`) must reach that handler whatever the toolkit would

@@ -212,6 +212,10 @@ void GameWindow::setLabel2(std::string_view text) {
 
 void GameWindow::enableButton(layout::ControlId id, bool enabled) { button(id)->setEnabled(enabled); }
 
+void GameWindow::passFocus(layout::ControlId from, layout::ControlId to) {
+  if (button(from)->hasFocus()) button(to)->setFocus(Qt::TabFocusReason);
+}
+
 void GameWindow::showErrorBox(std::string_view message) { errorBox_(this, text(message)); }
 
 void GameWindow::endProgram() {

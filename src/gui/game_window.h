@@ -37,6 +37,7 @@ class GameWindow final : public QWidget, public FormHost {
  protected:
   // FormHost
   void enableButton(layout::ControlId button, bool enabled) override;
+  void passFocus(layout::ControlId from, layout::ControlId to) override;
   void showErrorBox(std::string_view message) override;
   void endProgram() override;
   void quit(int status) override;

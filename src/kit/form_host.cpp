@@ -50,7 +50,19 @@ bool FormHost::key(std::optional<layout::ControlId> focus, std::uint16_t code) {
   return ended_;
 }
 
+layout::ControlId FormHost::nextTabStop(layout::ControlId from) const {
+  const auto& order = layout::kTabOrder;
+  std::size_t at = 0;
+  while (at < order.size() && order[at] != from) ++at;
+  for (std::size_t step = 1; step < order.size(); ++step) {
+    const layout::ControlId next = order[(at + step) % order.size()];
+    if (enabled_[next]) return next;
+  }
+  return from;
+}
+
 void FormHost::enableButton3(bool enabled) {
+  if (!enabled && enabled_[layout::kButton3]) passFocus(layout::kButton3, nextTabStop(layout::kButton3));
   enabled_[layout::kButton3] = enabled;
   enableButton(layout::kButton3, enabled);
 }

@@ -49,6 +49,9 @@ class FormHost : public CanvasWindow {
   // form only then.
   bool running() const { return created_ && !ended_; }
   bool enabled(layout::ControlId button) const { return enabled_[button]; }
+  // The enabled button after `from` in the tab order, round to the first;
+  // `from` itself when no other is enabled.
+  layout::ControlId nextTabStop(layout::ControlId from) const;
   const TForm1& form() const { return form_; }
   // For tests that set up a position by hand.
   TForm1& form() { return form_; }
@@ -60,6 +63,10 @@ class FormHost : public CanvasWindow {
 
  protected:
   virtual void enableButton(layout::ControlId button, bool enabled) = 0;
+  // `from` is about to be disabled: if it has the focus, the front end gives
+  // the focus to `to`, the next enabled stop of the layout's tab order, as
+  // a person who pressed it and tabs on expects.
+  virtual void passFocus(layout::ControlId from, layout::ControlId to) = 0;
   // The standard error message box.
   virtual void showErrorBox(std::string_view message) = 0;
   // Ends the program at once.

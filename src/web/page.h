@@ -20,6 +20,8 @@ void velmaro_page_add_control(int id, const char* name, int isButton, int x, int
                               const char* text, const char* font, int tabIndex);
 void velmaro_page_set_text(int id, const char* text);
 void velmaro_page_enable(int id, int enabled);
+// Gives the focus to the control `to` if the control `from` has it.
+void velmaro_page_pass_focus(int from, int to);
 // Fetches the `count` pictures named in `names` from the page's own folder,
 // each within `timeLimitMs` and refused once it passes `maxBytes`; hands each
 // one's bytes over through velmaro_picture_room, or why it did not come

@@ -91,6 +91,11 @@ mergeInto(LibraryManager.library, {
     velmaroPage.controls[id].disabled = !enabled;
   },
 
+  velmaro_page_pass_focus__deps: ['$velmaroPage'],
+  velmaro_page_pass_focus: function (from, to) {
+    if (document.activeElement === velmaroPage.controls[from]) velmaroPage.controls[to].focus();
+  },
+
   // Each picture is asked for by velmaro.html as soon as the page loads, in
   // parallel with the program, and its first bytes read there; here the rest
   // is read, within the time limit from that first ask, and refused as soon

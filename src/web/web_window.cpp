@@ -91,6 +91,8 @@ void GameWindow::setLabel2(std::string_view text) { velmaro_page_set_text(layout
 
 void GameWindow::enableButton(layout::ControlId button, bool enabled) { velmaro_page_enable(button, enabled); }
 
+void GameWindow::passFocus(layout::ControlId from, layout::ControlId to) { velmaro_page_pass_focus(from, to); }
+
 void GameWindow::showErrorBox(std::string_view message) {
   velmaro_page_show_error(std::string(layout::kApplicationTitle).c_str(), std::string(message).c_str(),
                           std::string(kCloseError).c_str());

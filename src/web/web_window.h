@@ -42,6 +42,7 @@ class GameWindow final : public FormHost {
  protected:
   // FormHost
   void enableButton(layout::ControlId button, bool enabled) override;
+  void passFocus(layout::ControlId from, layout::ControlId to) override;
   void showErrorBox(std::string_view message) override;
   void endProgram() override;
   void quit(int) override {}  // a page is never started by a start-up probe

@@ -256,12 +256,11 @@ void GameWindow::fitLabel2() {
   InvalidateRect(label, nullptr, TRUE);
 }
 
-// A focused button that is disabled hands the focus to the window, whose
-// own key handler then sees Esc.
-void GameWindow::enableButton(layout::ControlId id, bool enabled) {
-  const HWND button = control(id);
-  if (!enabled && GetFocus() == button) SetFocus(window_);
-  EnableWindow(button, enabled);
+void GameWindow::enableButton(layout::ControlId id, bool enabled) { EnableWindow(control(id), enabled); }
+
+// Windows would leave the focus on the disabled button, where no key reaches it.
+void GameWindow::passFocus(layout::ControlId from, layout::ControlId to) {
+  if (GetFocus() == control(from)) SetFocus(control(to));
 }
 
 // While the window is not shown yet (a picture that cannot be read at

@@ -5,13 +5,22 @@
 
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { launchChromium, openPage, serveFolder, waitForFirstFrame } from './browser.mjs';
-import { boxOrigin, buttons, cellsOf, clickAt, clickButton, clickCell, label2, placeOf, pressPoints, readScreen }
-  from './window.mjs';
+import { boxOrigin, buttons, cellsOf, clickAt, clickButton, clickCell, expectedRows, label2, partColours, placeOf,
+  pressPoints, readScreen } from './window.mjs';
 
 const background = [192, 220, 192];
 const lines = [[1, 2, 3], [4, 5, 6], [7, 8, 9], [1, 4, 7], [2, 5, 8], [3, 6, 9], [1, 5, 9], [3, 5, 7]];
-const messages = ['You win!', 'You lost!', 'Tie game!'];
+// The value of the row SUBJECT FIELD of the layout table's rows.
+const rowOf = (subject, field) => expectedRows.split('\n').find((line) => line.startsWith(`${subject} ${field} `))
+  ?.slice(subject.length + field.length + 2);
+const [youWin, youLost, tieGame] = ['says-1', 'says-2', 'says-3'].map((field) => rowOf('Label2', field));
+const messages = [youWin, youLost, tieGame];
 
 let browser;
 let server;
@@ -55,20 +64,20 @@ const variants = {
   classic: {
     button: 'Button1',
     computer: 'O',
-    expected: (afterPlayer, cells) => hasLine(afterPlayer, 'X') ? 'You win!'
-      : hasLine(cells, 'O') ? 'You lost!' : count(cells, '.') === 0 ? 'Tie game!' : '',
+    expected: (afterPlayer, cells) => hasLine(afterPlayer, 'X') ? youWin
+      : hasLine(cells, 'O') ? youLost : count(cells, '.') === 0 ? tieGame : '',
   },
   giveaway: {
     button: 'Button2',
     computer: 'O',
-    expected: (afterPlayer, cells) => hasLine(afterPlayer, 'X') ? 'You lost!'
-      : hasLine(cells, 'O') ? 'You win!' : count(cells, '.') === 0 ? 'Tie game!' : '',
+    expected: (afterPlayer, cells) => hasLine(afterPlayer, 'X') ? youLost
+      : hasLine(cells, 'O') ? youWin : count(cells, '.') === 0 ? tieGame : '',
   },
   'crosses giveaway': {
     button: 'Button4',
     computer: 'X',
-    expected: (afterPlayer, cells) => hasLine(afterPlayer, 'X') ? 'You lost!'
-      : hasLine(cells, 'X') ? 'You win!' : '',
+    expected: (afterPlayer, cells) => hasLine(afterPlayer, 'X') ? youLost
+      : hasLine(cells, 'X') ? youWin : '',
   },
 };
 
@@ -105,6 +114,78 @@ describe('the window', () => {
     }
     assert.deepEqual(order, ['Button1', 'Button2', 'Button4', 'Button3']);
     await page.close();
+  });
+});
+
+// What the page shows as the rows every front end must show: its controls'
+// places, texts, fonts and tab order, the colours as drawn, the focus after
+// each press with the mouse, and the error dialog for a missing picture.
+async function pageRows(page, missingUrl) {
+  const rows = [`Form1 caption ${await page.title()}`];
+  const [background] = (await readScreen(page, [{ x: 3, y: 3 }])).colours;
+  rows.push(`Form1 background ${background.join(' ')}`);
+  const tabWalk = [];
+  for (let i = 0; i < 8; ++i) {
+    await page.keyboard.press('Tab');
+    const id = await page.evaluate(() => document.activeElement.id);
+    if (id && !tabWalk.includes(id)) tabWalk.push(id);
+  }
+  const controls = await page.$$eval('#velmaro > button, #velmaro > span', (elements) => {
+    const box = elements[0].parentElement.getBoundingClientRect();
+    return elements.map((e) => {
+      const r = e.getBoundingClientRect();
+      const style = getComputedStyle(e);
+      return { name: e.id, x: r.left - box.left, y: r.top - box.top, width: r.width, height: r.height,
+               fits: e.style.width === '', text: e.textContent, pixels: parseFloat(style.fontSize),
+               bold: Number(style.fontWeight) >= 700, italic: style.fontStyle === 'italic' };
+    });
+  });
+  for (const c of controls) {
+    rows.push(`${c.name} place ${c.x} ${c.y} ${c.fits ? 'fits' : `${c.width} ${c.height}`}`);
+    rows.push(`${c.name} text${c.text ? ` ${c.text}` : ''}`);
+    rows.push(`${c.name} font ${c.pixels} ${c.bold ? 'bold' : 'regular'} ${c.italic ? 'italic' : 'upright'}`);
+    rows.push(`${c.name} tab ${tabWalk.indexOf(c.name)}`);
+  }
+  for (const c of controls.filter((c) => c.name.startsWith('Label') && c.text)) {
+    const { darkest, commonest } = await partColours(page, c);
+    rows.push(`${c.name} colour ${darkest}`, `${c.name} background ${commonest}`);
+  }
+  for (const name of tabWalk) {
+    await clickButton(page, name);
+    rows.push(`${name} focus-after ${await page.evaluate(() => document.activeElement.id || 'Form1')}`);
+  }
+  const missing = await openPage(browser, missingUrl);
+  const dialog = await missing.waitForSelector('dialog[open]');
+  rows.push(`box title ${await dialog.$eval('h1', (h) => h.textContent)}`);
+  rows.push(`box message ${(await dialog.$eval('p', (p) => p.textContent)).split(': ')[0]}`);
+  await missing.close();
+  return rows.join('\n') + '\n';
+}
+
+describe('the layout table', () => {
+  test('is what the page shows', async () => {
+    const missingPicture = rowOf('box', 'message').match(/"(.*)"/)[1];
+    const missing = await serveFolder(undefined, { leaveOut: [missingPicture] });
+    const page = await openPage(browser, server.url);
+    const folder = mkdtempSync(join(tmpdir(), 'velmaro-rows-'));
+    try {
+      writeFileSync(join(folder, 'expected'), expectedRows);
+      writeFileSync(join(folder, 'actual'), await pageRows(page, missing.url));
+      // A page is UTF-8 throughout, takes no focus of its own when it loads,
+      // and has no start-up probe; the outcomes' texts are read in the games below.
+      const leftOut = ['charset', 'focus', 'says-1', 'says-2', 'says-3', 'first-frame', 'after-error'];
+      const compare = fileURLToPath(new URL('../conformance/compare_rows.sh', import.meta.url));
+      try {
+        execFileSync('sh', [compare, join(folder, 'expected'), join(folder, 'actual'), ...leftOut],
+                     { encoding: 'utf8' });
+      } catch (e) {
+        assert.fail(`the page differs from the layout table:\n${e.stdout}`);
+      }
+    } finally {
+      rmSync(folder, { recursive: true, force: true });
+      await page.close();
+      await missing.close();
+    }
   });
 });
 

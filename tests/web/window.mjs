@@ -13,6 +13,8 @@ const places = new Map(execFileSync(process.execPath, [placesProgram], { encodin
     const [name, ...values] = line.split(' ');
     return [name, values.map(Number)];
   }));
+// The rows every front end must show, as "SUBJECT FIELD VALUE..." lines.
+export const expectedRows = execFileSync(process.execPath, [placesProgram, 'conformance'], { encoding: 'utf8' });
 export function placeOf(name) {
   const values = places.get(name);
   if (!values) throw new Error(`velmaro-places gives no ${name}`);
@@ -95,3 +97,25 @@ export async function readScreen(page, points = []) {
 }
 
 export const cellsOf = async (page) => (await readScreen(page)).cells;
+
+// The colours of the part { x, y, width, height } of the window as shown:
+// the darkest (a text's colour) and the commonest (what is behind it).
+export async function partColours(page, part) {
+  const shot = await (await page.$('#velmaro')).screenshot({ encoding: 'base64', type: 'png' });
+  return page.evaluate(async (shot, part) => {
+    const image = await createImageBitmap(await (await fetch(`data:image/png;base64,${shot}`)).blob());
+    const canvas = new OffscreenCanvas(image.width, image.height);
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    const data = context.getImageData(part.x, part.y, part.width, part.height).data;
+    const counts = new Map();
+    let darkest = [255, 255, 255];
+    for (let i = 0; i < data.length; i += 4) {
+      const rgb = [data[i], data[i + 1], data[i + 2]];
+      counts.set(rgb.join(' '), (counts.get(rgb.join(' ')) ?? 0) + 1);
+      if (rgb[0] + rgb[1] + rgb[2] < darkest[0] + darkest[1] + darkest[2]) darkest = rgb;
+    }
+    const commonest = [...counts].sort((a, b) => b[1] - a[1])[0][0];
+    return { darkest: darkest.join(' '), commonest };
+  }, shot, part);
+}

@@ -2,11 +2,18 @@
 // layout's numbers as the game was built with them, and what the game's
 // window shows now.
 // Usage: window_probe places                  the layout, one item a line
+//        window_probe conformance             the rows the window must show
 //        window_probe origin                  the client area's top-left corner on the screen
 //        window_probe text CONTROL            a control's text (UTF-8)
 //        window_probe enabled CONTROL         1 or 0
 //        window_probe focus                   the name of the control with the focus, or Form1
 //        window_probe box TITLE               the message of the message box TITLE
+//        window_probe box-rows                the title and message of the message box shown,
+//                                             as the conformance rows give them
+//        window_probe rows                    the controls as the conformance rows give them
+//                                             (place, text, font, character set, tab order), of a
+//                                             game window of the probe's own made in the working
+//                                             folder: a font is known only to its own process
 // Status 1 when the window, control or box is not there.
 
 #include <windows.h>
@@ -15,8 +22,11 @@
 #include <string>
 #include <string_view>
 
+#include "conformance/expected_rows.h"
 #include "kit/layout.h"
+#include "kit/seeded_random.h"
 #include "places.h"
+#include "win32/game_window.h"
 #include "win32/wide_text.h"
 #include "win32/window_names.h"
 
@@ -34,8 +44,7 @@ HWND form() { return FindWindowW(kFormClass, nullptr); }
 
 HWND control(HWND window, std::string_view name) {
   for (std::size_t id = 0; id < layout::kControls.size(); ++id)
-    if (layout::kControls[id].name == name)
-      return GetDlgItem(window, controlId(static_cast<layout::ControlId>(id)));
+    if (layout::kControls[id].name == name) return GetDlgItem(window, controlId(static_cast<layout::ControlId>(id)));
   return nullptr;
 }
 
@@ -57,6 +66,64 @@ std::string focusName(HWND window) {
   return "";
 }
 
+const char* charsetName(BYTE set) {
+  switch (set) {
+    case RUSSIAN_CHARSET: return "cyrillic";
+    case DEFAULT_CHARSET: return "default";
+    case ANSI_CHARSET: return "ansi";
+    default: return "other";
+  }
+}
+
+// The place of `c` in the order Tab walks the window's children: the order
+// of their making, counting those that are tab stops; -1 for none.
+int tabPlace(HWND window, HWND c) {
+  if (!(GetWindowLongW(c, GWL_STYLE) & WS_TABSTOP)) return -1;
+  int place = 0;
+  for (HWND w = GetWindow(window, GW_CHILD); w && w != c; w = GetWindow(w, GW_HWNDNEXT))
+    if (GetWindowLongW(w, GWL_STYLE) & WS_TABSTOP) ++place;
+  return place;
+}
+
+// Whether `c` is as large as its text in its font.
+bool fitsText(HWND c, HFONT font, const std::wstring& text) {
+  const HDC dc = GetDC(nullptr);
+  const HGDIOBJ previous = SelectObject(dc, font);
+  SIZE size{};
+  TEXTMETRICW metrics{};
+  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+  GetTextMetricsW(dc, &metrics);
+  SelectObject(dc, previous);
+  ReleaseDC(nullptr, dc);
+  RECT r;
+  GetClientRect(c, &r);
+  return r.right == size.cx && r.bottom == metrics.tmHeight;
+}
+
+void rows(HWND window) {
+  say("Form1 caption " + textOf(window));
+  for (std::size_t id = 0; id < layout::kControls.size(); ++id) {
+    const std::string name(layout::kControls[id].name);
+    const HWND c = GetDlgItem(window, controlId(static_cast<layout::ControlId>(id)));
+    RECT r;
+    GetWindowRect(c, &r);
+    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&r), 2);
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(c, WM_GETFONT, 0, 0));
+    LOGFONTW f{};
+    GetObjectW(font, sizeof f, &f);
+    const std::string text = textOf(c);
+    const bool sized = layout::kControls[id].place.width == 0 && fitsText(c, font, widen(text));
+    say(name + " place " + std::to_string(r.left) + " " + std::to_string(r.top) + " " +
+        (sized ? std::string("fits") : std::to_string(r.right - r.left) + " " + std::to_string(r.bottom - r.top)));
+    say(name + " text" + (text.empty() ? "" : " " + text));
+    // A negative height is the character height, as the window asks for it.
+    say(name + " font " + std::to_string(f.lfHeight < 0 ? -f.lfHeight : f.lfHeight) +
+        (f.lfWeight >= FW_BOLD ? " bold" : " regular") + (f.lfItalic ? " italic" : " upright"));
+    say(name + " charset " + charsetName(f.lfCharSet));
+    say(name + " tab " + std::to_string(tabPlace(window, c)));
+  }
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -64,6 +131,37 @@ int wmain(int argc, wchar_t** argv) {
   const std::string argument = argc > 2 ? narrow(argv[2]) : "";
   if (command == L"places") {
     say(velmaro::testing::placesText(), "");
+    return 0;
+  }
+  if (command == L"conformance") {
+    say(velmaro::testing::expectedRows(), "");
+    return 0;
+  }
+  if (command == L"rows") {
+    velmaro::SeededRandom chance;
+    velmaro::GameWindow own(GetModuleHandleW(nullptr), chance);
+    HWND window = nullptr;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND w, LPARAM found) {
+          wchar_t type[64];
+          GetClassNameW(w, type, 64);
+          if (std::wstring_view(type) != kFormClass) return TRUE;
+          *reinterpret_cast<HWND*>(found) = w;
+          return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&window));
+    if (!window) return 1;
+    rows(window);
+    return 0;
+  }
+  if (command == L"box-rows") {
+    const HWND box = FindWindowW(L"#32770", nullptr);
+    const HWND message = box ? GetDlgItem(box, 0xffff) : nullptr;
+    if (!message) return 1;
+    const std::string text = textOf(message);
+    say("box title " + textOf(box));
+    say("box message " + text.substr(0, text.find(": ")));
     return 0;
   }
   if (command == L"box") {
@@ -89,8 +187,11 @@ int wmain(int argc, wchar_t** argv) {
   }
   const HWND c = control(window, argument);
   if (!c) return 1;
-  if (command == L"text") say(textOf(c));
-  else if (command == L"enabled") say(IsWindowEnabled(c) ? "1" : "0");
-  else return 2;
+  if (command == L"text")
+    say(textOf(c));
+  else if (command == L"enabled")
+    say(IsWindowEnabled(c) ? "1" : "0");
+  else
+    return 2;
   return 0;
 }

@@ -13,6 +13,9 @@
 #   missing_picture   the error box for a picture that cannot be read, and a game after it
 #   startup_probe     with VELMARO_EXIT_AFTER_FIRST_PAINT=1: the error on stderr, "first frame"
 #                     on stdout and the quit, status 1 after an error and 0 without
+#   conformance       the window against the rows drawn from the layout table: places, texts,
+#                     fonts and their character sets, tab order, colours, the focus after each
+#                     press, the error box and the start-up statuses
 set -uo pipefail
 case=$1 run=$2 PROBE=$3 screenshot=${4:-}
 here=$(cd "$(dirname "$0")" && pwd)
@@ -29,6 +32,10 @@ nought=$(fingerprint "$run/${pictures[2]}")
 empty=$(fingerprint "$run/${pictures[3]}")
 background=$(place background)
 read -r -a tab_order <<<"$(place taborder)"
+probe conformance >"$scratch/expected"
+# The rows' values: row SUBJECT FIELD.
+row() { awk -v s="$1" -v f="$2" '$1 == s && $2 == f { $1 = $2 = ""; sub(/^  /, ""); print; exit }' "$scratch/expected"; }
+you_win=$(row Label2 says-1) you_lost=$(row Label2 says-2) tie_game=$(row Label2 says-3)
 
 # The board as the screen shows it, cells k = 1..9: X a cross, O a nought,
 # . an empty cell or the board's background, which looks the same there, -
@@ -139,20 +146,20 @@ play_to_the_end() {
       fail "$variant: more than the computer's one $computer on empty cells: $before -> $after"
     case $variant in
       classic)
-        if has_line "$after" X; then expected="You win!"
-        elif has_line "$after" O; then expected="You lost!"
-        elif [ "$(count "$after" .)" -eq 0 ]; then expected="Tie game!"
+        if has_line "$after" X; then expected=$you_win
+        elif has_line "$after" O; then expected=$you_lost
+        elif [ "$(count "$after" .)" -eq 0 ]; then expected=$tie_game
         else expected=""; fi ;;
       giveaway)
-        if has_line "$after" X; then expected="You lost!"
-        elif has_line "$after" O; then expected="You win!"
-        elif [ "$(count "$after" .)" -eq 0 ]; then expected="Tie game!"
+        if has_line "$after" X; then expected=$you_lost
+        elif has_line "$after" O; then expected=$you_win
+        elif [ "$(count "$after" .)" -eq 0 ]; then expected=$tie_game
         else expected=""; fi ;;
       crosses)
         # Both sides place crosses: whose cross completed the line decides.
         local mine=$(with_mark "$before" X $k)
-        if has_line "$mine" X; then expected="You lost!"
-        elif has_line "$after" X; then expected="You win!"
+        if has_line "$mine" X; then expected=$you_lost
+        elif has_line "$after" X; then expected=$you_win
         else expected=""; fi ;;
     esac
     [ "$text" = "$expected" ] || fail "$variant: Label2 says \"$text\" on $after, not \"$expected\""
@@ -279,8 +286,8 @@ case $case in
     click_control Button3
     sleep 1
     board_is "$opened" || fail "the disabled pass button did something: $(board)"
-    # The focus left the disabled button for the window, whose Esc ends the game.
-    focus_is Form1 || fail "the focus is on $(probe focus), not the window"
+    # The focus left the disabled button for the next stop, whose Esc ends the game.
+    focus_is "${tab_order[0]}" || fail "the focus is on $(probe focus), not ${tab_order[0]}"
     key Escape
     status=$(game_status 20)
     [ "$status" = 0 ] || fail "Esc from the window: status $status"
@@ -308,9 +315,9 @@ case $case in
     wait_until 10 focus_is Button3 || fail "Tab did not reach Button3"
     key space
     wait_until 20 board_matches '\.*X\.*' || fail "Space on Button4 and Button3 gave $(board)"
-    # Enter presses the focused button: a new classic game.
-    key Tab
-    wait_until 10 focus_is Button1 || fail "Tab did not reach Button1 but $(probe focus)"
+    # The pass, disabled, handed the focus on to the next stop; Enter presses
+    # the focused button: a new classic game.
+    wait_until 10 focus_is "${tab_order[0]}" || fail "the pass left the focus on $(probe focus)"
     key Return
     wait_until 20 board_is ......... || fail "Enter on Button1 gave $(board)"
     # Esc ends the program at once from each focused button.
@@ -378,6 +385,48 @@ case $case in
         ! grep -q "Cannot load" "$scratch/err" || fail "an error line without an error"
       fi
     done
+    ;;
+
+  conformance)
+    (cd "$run" && probe rows) >"$scratch/actual"
+    start_game "$run"
+    find_client
+    {
+      shot
+      echo "Form1 background $(pixels 3 3)"
+      # Label1's text colour (its darkest pixel) and the colour behind it (its commonest).
+      read -r x y w h <<<"$(place Label1)"
+      convert "$scratch/shot.png" -crop "${w}x$h+$((origin_x + x))+$((origin_y + y))" +repage -depth 8 \
+        -format %c histogram:info: | sed -n 's/^ *\([0-9]*\):.*(\([0-9]*\),\([0-9]*\),\([0-9]*\)).*/\1 \2 \3 \4/p' \
+        >"$scratch/label1"
+      echo "Label1 colour $(awk '{ print $2 + $3 + $4, $2, $3, $4 }' "$scratch/label1" | sort -n | head -n 1 | cut -d' ' -f2-)"
+      echo "Label1 background $(sort -rn "$scratch/label1" | head -n 1 | cut -d' ' -f2-)"
+      echo "Form1 focus $(probe focus)"
+      # The buttons pressed in tab order: the three new games, then the pass in the last.
+      for b in "${tab_order[@]}"; do
+        click_control "$b"
+        wait_until 5 focus_is "$(row "$b" focus-after)"
+        echo "$b focus-after $(probe focus)"
+      done
+    } >>"$scratch/actual"
+    kill "$game_pid"
+    game_status 20 >/dev/null
+    missing=$(sed -n 's/^box message .*"\(.*\)"$/\1/p' "$scratch/expected")
+    folder=$scratch/game
+    mkdir "$folder"
+    cp "$run"/tic*.bmp "$folder/"
+    rm "$folder/$missing"
+    (cd "$folder" && exec wine "$run/velmaro.exe") >/dev/null 2>&1 &
+    game_pid=$!
+    wait_until 60 probe box-rows >/dev/null || fail "no box for the missing $missing"
+    probe box-rows >>"$scratch/actual"
+    kill "$game_pid"
+    game_status 20 >/dev/null
+    "$here/../conformance/startup_rows.sh" "$run" "$missing" wine "$run/velmaro.exe" >>"$scratch/actual"
+    # The outcomes' texts are read in the games each variant's case plays.
+    cat "$scratch/actual"
+    "$here/../conformance/compare_rows.sh" "$scratch/expected" "$scratch/actual" says-1 says-2 says-3 ||
+      fail "the window differs from the layout table"
     ;;
 
   *) fail "unknown case $case" ;;
