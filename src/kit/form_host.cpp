@@ -1,5 +1,7 @@
 #include "kit/form_host.h"
 
+#include "board/screen_places.h"
+
 namespace velmaro {
 namespace {
 
@@ -48,6 +50,20 @@ bool FormHost::key(std::optional<layout::ControlId> focus, std::uint16_t code) {
   else
     form_.FormKeyDown(code);
   return ended_;
+}
+
+bool FormHost::boardKey(bool onBoard, std::uint16_t code) {
+  if (!running()) return false;
+  int k = cellOfKey(code);
+  if (k == 0 && onBoard) {
+    if (boardFocus_.move(code)) return true;
+    if (pressesMark(code)) k = boardFocus_.cell();
+  }
+  if (k == 0) return false;
+  // Exactly a click on the cell.
+  const Point at = pressPointOf(k);
+  press(at.x, at.y);
+  return true;
 }
 
 void FormHost::enableButton3(bool enabled) {
