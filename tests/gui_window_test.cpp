@@ -283,6 +283,7 @@ TEST_F(Window, TheBoardShowsItsMarkOverTheCanvasOnlyWhileItHasTheFocus) {
   const QColor picture = shown(edge);
   EXPECT_NE(picture, QColor(0, 0, 0));
   window.board()->setFocus();
+  EXPECT_EQ(window.childAt(pressFor(5)), nullptr) << "the mark takes the presses on its cell";
   EXPECT_TRUE(QTest::qWaitFor([&] { return shown(edge) == QColor(0, 0, 0); })) << "no mark on the centre";
   EXPECT_EQ(shown(inside), picture) << "the mark is wider than its frame";
   EXPECT_EQ(QColor::fromRgb(window.canvas().pixel(edge.x(), edge.y())), picture) << "the mark is on the canvas";
