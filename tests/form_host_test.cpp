@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -97,6 +98,89 @@ TEST(FormHost, EscEndsTheProgramWhateverHasTheFocusAndOtherKeysAreTheToolkits) {
     EXPECT_TRUE(host.key(focus, kKeyEscape));
     EXPECT_EQ(host.asked, std::vector<std::string>{"end"}) << (focus ? kControls[*focus].name : "the window");
   }
+}
+
+// The same long stream of chances for every host that draws from it.
+class Stream final : public RandomSource {
+ public:
+  double random() override {
+    state_ = state_ * 6364136223846793005ull + 1442695040888963407ull;
+    return static_cast<double>(state_ >> 11) / 9007199254740992.0;
+  }
+  void randomize() override {}
+
+ private:
+  std::uint64_t state_ = 1;
+};
+
+TEST(FormHost, ABoardKeyIsExactlyAClickOnItsCell) {
+  // Whole games of each variant, from each opening: the same cells pressed
+  // by keys on one host and by the mouse on another end the same.
+  for (ControlId game : {kButton1, kButton2, kButton4}) {
+    for (bool pass : {false, true}) {
+      Stream keysChance, mouseChance;
+      RecordingFrontEnd keys(keysChance), mouse(mouseChance);
+      keys.createForm();
+      mouse.createForm();
+      keys.click(game);
+      mouse.click(game);
+      if (pass) {
+        keys.click(kButton3);
+        mouse.click(kButton3);
+      }
+      // Every cell in turn, by the digit row, the keypad and the mark.
+      const std::uint16_t byKey[] = {'1', kKeyNumpad0 + 8, '3', kKeyNumpad0 + 4, '5', '6', kKeyNumpad0 + 1, '8', '9'};
+      BoardFocus mark;  // where the host's mark is, followed here
+      for (int i = 0; i < 9; ++i) {
+        const int k = cellOfKey(byKey[i]);
+        if (i % 3 == 2) {  // by the mark: walk to the cell, then Space or Enter
+          while (mark.cell() != k) {
+            const std::uint16_t arrow = columnOf(mark.cell()) < columnOf(k)   ? kKeyRight
+                                        : columnOf(mark.cell()) > columnOf(k) ? kKeyLeft
+                                        : rowOf(mark.cell()) < rowOf(k)       ? kKeyDown
+                                                                              : kKeyUp;
+            EXPECT_TRUE(keys.boardKey(true, arrow));
+            mark.move(arrow);
+            EXPECT_EQ(keys.boardFocus().cell(), mark.cell());
+          }
+          EXPECT_EQ(keys.form().board, mouse.form().board) << "an arrow pressed a cell";
+          EXPECT_TRUE(keys.boardKey(true, i % 2 ? kKeySpace : kKeyReturn));
+        } else {
+          EXPECT_TRUE(keys.boardKey(false, byKey[i]));
+        }
+        mouse.press(pressPointOf(k).x, pressPointOf(k).y);
+        const std::string where = std::string(kControls[game].name) + (pass ? " after the pass" : "") + ", cell " +
+                                  std::to_string(k);
+        EXPECT_EQ(keys.form().board, mouse.form().board) << where;
+        EXPECT_EQ(keys.form().pboard, mouse.form().pboard) << where;
+        EXPECT_EQ(keys.form().result, mouse.form().result) << where;
+        EXPECT_EQ(keys.cells().text(), mouse.cells().text()) << where;
+        EXPECT_EQ(keys.asked, mouse.asked) << where;
+      }
+      EXPECT_EQ(keys.form().mode, mouse.form().mode);
+    }
+  }
+}
+
+TEST(FormHost, TheMarksKeysAreTheBoardsOnlyWhileItHasTheFocus) {
+  ScriptedRandom chance;
+  RecordingFrontEnd host(chance);
+  EXPECT_FALSE(host.boardKey(false, '5')) << "before the form is created";
+  host.createForm();
+  host.click(kButton4);
+  for (std::uint16_t key : {kKeyLeft, kKeyUp, kKeyRight, kKeyDown, kKeySpace, kKeyReturn, kKeyTab, kKeyEscape,
+                            std::uint16_t{'0'}, std::uint16_t{'A'}})
+    EXPECT_FALSE(host.boardKey(false, key)) << "off the board, key " << key << " is the toolkit's";
+  EXPECT_EQ(host.boardFocus().cell(), 5);
+  EXPECT_EQ(host.cells().text(), "---------");
+  for (std::uint16_t key : {kKeyTab, kKeyEscape, std::uint16_t{'0'}, std::uint16_t{'A'}})
+    EXPECT_FALSE(host.boardKey(true, key)) << "on the board, key " << key << " is the toolkit's";
+  EXPECT_TRUE(host.boardKey(true, kKeyUp));
+  EXPECT_EQ(host.boardFocus().cell(), 4);
+  EXPECT_EQ(host.cells().text(), "---------") << "the mark is no part of what the game draws";
+  host.key(std::nullopt, kKeyEscape);
+  EXPECT_FALSE(host.boardKey(true, kKeySpace)) << "after the end";
+  EXPECT_FALSE(host.boardKey(false, '1'));
 }
 
 TEST(FormHost, ADisabledButtonOrALabelTakesNoClick) {

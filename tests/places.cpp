@@ -5,6 +5,7 @@
 
 #include "app/pictures.h"
 #include "board/screen_places.h"
+#include "kit/board_focus.h"
 #include "kit/layout.h"
 
 namespace velmaro::testing {
@@ -43,6 +44,10 @@ std::string placesText() {
   item(text, "board", kBoardX, kBoardY);
   for (int k = 1; k <= 9; ++k) item(text, "cell" + std::to_string(k), cellXOf(k), cellYOf(k));
   for (int k = 1; k <= 9; ++k) item(text, "press" + std::to_string(k), pressPointOf(k).x, pressPointOf(k).y);
+  for (int k = 1; k <= 9; ++k) {
+    const Rect m = markPlaceOf(k);
+    item(text, "mark" + std::to_string(k), m.x, m.y, m.width, m.height);
+  }
   item(text, "pictures", kBoardPicture, kCrossPicture, kNoughtPicture, kEmptyPicture);
   return text;
 }

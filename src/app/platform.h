@@ -23,7 +23,13 @@
 //    (`FormKeyDown` when no button has it), as a Windows virtual-key code.
 //    Esc (`kKeyEscape`) must reach that handler whatever the toolkit would
 //    otherwise do with it; other keys keep the toolkit's own meaning as well
-//    (Space and Enter press a focused button, Tab moves the focus).
+//    (Space and Enter press a focused button, Tab moves the focus). The
+//    board's keys (kit/board_focus.h) come after the handler has had the
+//    key, digits included, and are the board's only: a digit or keypad key
+//    is a press at its cell's press point whatever has the focus, and the
+//    board is the last stop of the focus after the buttons, the window
+//    itself (`FormKeyDown`), where the arrows move a mark and Space or
+//    Enter press the marked cell.
 // 6. `terminate` ends the program at once; no handler runs after it.
 // 7. Chance is handed in by whoever starts the program: the front ends use
 //    the seeded random source, the replay driver and the tests script it.

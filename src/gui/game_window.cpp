@@ -49,11 +49,59 @@ QFont gameFont(layout::Font font) {
 
 QRect qRect(layout::Rect r) { return QRect(r.x, r.y, r.width, r.height); }
 
-// A key press as the game's key rule takes it: true when the game took the
-// key (Esc), and Qt does nothing more with it.
-bool gameTakes(FormHost& host, std::optional<layout::ControlId> focus, QEvent* event) {
-  return event->type() == QEvent::KeyPress && host.key(focus, virtualKey(static_cast<QKeyEvent*>(event)->key()));
+// A key press as the window takes it: the game's key rule first, then the
+// board's keys, whatever has the focus (`onBoard`: the board itself). True
+// when the game took the key (Esc) or the board played it, and Qt does
+// nothing more with it. With Ctrl, Alt or Meta held a digit is a shortcut,
+// no move.
+bool gameTakes(FormHost& host, std::optional<layout::ControlId> focus, QEvent* event, bool onBoard = false) {
+  if (event->type() != QEvent::KeyPress) return false;
+  const auto* press = static_cast<QKeyEvent*>(event);
+  const std::uint16_t code = virtualKey(press->key(), press->modifiers());
+  if (host.key(focus, code)) return true;
+  if (press->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  return host.boardKey(onBoard, code);
 }
+
+// The board as the last stop of the focus, after the buttons: while it has
+// the focus it shows a frame over the marked cell, drawn over the canvas and
+// no part of it, and it is as large as that frame. Its keys are the
+// window's own (FormKeyDown); presses go through it to the window.
+class BoardStop final : public QWidget {
+ public:
+  BoardStop(QWidget* parent, FormHost& host) : QWidget(parent), host_(host) {
+    setObjectName("Board");
+    setFocusPolicy(Qt::TabFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    follow();
+  }
+
+ protected:
+  bool event(QEvent* event) override {
+    if (gameTakes(host_, std::nullopt, event, true)) {
+      follow();
+      return true;
+    }
+    return QWidget::event(event);
+  }
+
+  // Qt repaints a widget as it gains or loses the focus.
+  void paintEvent(QPaintEvent*) override {
+    if (!hasFocus()) return;
+    QPainter p(this);
+    const int t = kMarkThickness;
+    const QColor c = colour(kMarkColour);
+    p.fillRect(0, 0, width(), t, c);
+    p.fillRect(0, height() - t, width(), t, c);
+    p.fillRect(0, t, t, height() - 2 * t, c);
+    p.fillRect(width() - t, t, t, height() - 2 * t, c);
+  }
+
+ private:
+  void follow() { setGeometry(qRect(host_.boardFocus().markPlace())); }
+
+  FormHost& host_;
+};
 
 // A push button that hands every key pressed on it, Tab included, to the
 // game first; then Return and keypad Enter press it as Space does, once for
@@ -129,6 +177,8 @@ void GameWindow::layOut() {
     controls_[id] = b;
   }
   for (std::size_t i = 1; i < kTabOrder.size(); ++i) setTabOrder(button(kTabOrder[i - 1]), button(kTabOrder[i]));
+  board_ = new BoardStop(this, *this);
+  setTabOrder(button(kTabOrder.back()), board_);
 
   for (ControlId id : {kLabel2, kLabel1}) {
     const Control& c = kControls[id];
@@ -244,6 +294,12 @@ bool GameWindow::event(QEvent* event) {
   const bool own = focusWidget() == nullptr || focusWidget() == this;
   if (own && gameTakes(*this, std::nullopt, event)) return true;
   return QWidget::event(event);
+}
+
+std::uint16_t virtualKey(int qtKey, Qt::KeyboardModifiers modifiers) {
+  if ((modifiers & Qt::KeypadModifier) && qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
+    return static_cast<std::uint16_t>(kKeyNumpad0 + (qtKey - Qt::Key_0));
+  return virtualKey(qtKey);
 }
 
 std::uint16_t virtualKey(int qtKey) {

@@ -30,6 +30,8 @@ class GameWindow final : public QWidget, public FormHost {
   // The controls by their ids in the layout table.
   QPushButton* button(layout::ControlId id) const;
   QLabel* label(layout::ControlId id) const;
+  // The board's stop of the focus, the last after the buttons.
+  QWidget* board() const { return board_; }
 
   // WindowSystem
   void setLabel2(std::string_view text) override;
@@ -63,10 +65,14 @@ class GameWindow final : public QWidget, public FormHost {
   std::unique_ptr<FrameExtentsWatch> frameWatch_;
   QSize toldFrame_;          // the frame as the X11 window manager last told it; invalid until it does
   std::array<QWidget*, layout::kControls.size()> controls_{};
+  QWidget* board_ = nullptr;
 };
 
 // The Windows virtual-key code of a Qt key, as the game's key rule expects;
 // 0 for keys it has no code for.
 std::uint16_t virtualKey(int qtKey);
+// The same with the key's modifiers: a digit of the numeric keypad has a
+// code of its own.
+std::uint16_t virtualKey(int qtKey, Qt::KeyboardModifiers modifiers);
 
 }  // namespace velmaro

@@ -1,5 +1,7 @@
 #include "kit/form_host.h"
 
+#include "board/screen_places.h"
+
 namespace velmaro {
 namespace {
 
@@ -59,6 +61,20 @@ layout::ControlId FormHost::nextTabStop(layout::ControlId from) const {
     if (enabled_[next]) return next;
   }
   return from;
+}
+
+bool FormHost::boardKey(bool onBoard, std::uint16_t code) {
+  if (!running()) return false;
+  int k = cellOfKey(code);
+  if (k == 0 && onBoard) {
+    if (boardFocus_.move(code)) return true;
+    if (pressesMark(code)) k = boardFocus_.cell();
+  }
+  if (k == 0) return false;
+  // Exactly a click on the cell.
+  const Point at = pressPointOf(k);
+  press(at.x, at.y);
+  return true;
 }
 
 void FormHost::enableButton3(bool enabled) {

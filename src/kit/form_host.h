@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "app/main_window.h"
+#include "kit/board_focus.h"
 #include "kit/canvas_window.h"
 #include "kit/layout.h"
 #include "kit/startup_probe.h"
@@ -44,6 +45,15 @@ class FormHost : public CanvasWindow {
   // it ended the program, and the front end passes it on no further. Any
   // other key keeps the toolkit's own meaning.
   bool key(std::optional<layout::ControlId> focus, std::uint16_t code);
+  // The keys that play on the board (kit/board_focus.h), for a key that
+  // key() has had and left to the front end: a digit or keypad key presses
+  // its cell whatever has the focus; while the board has the focus
+  // (`onBoard`: the window itself, whose key handler key() ran), an arrow
+  // moves the board's mark and Space or Enter presses the marked cell. True
+  // when the board took the key: the front end gives it no other meaning,
+  // and shows the mark where boardFocus() now has it.
+  bool boardKey(bool onBoard, std::uint16_t code);
+  const BoardFocus& boardFocus() const { return boardFocus_; }
 
   // Between createForm() and the end of the program (rule 6): events reach the
   // form only then.
@@ -80,6 +90,7 @@ class FormHost : public CanvasWindow {
  private:
   TForm1 form_;
   StartupProbe probe_;
+  BoardFocus boardFocus_;
   std::array<bool, 4> enabled_{true, true, true, true};  // by button, layout::kButton1..kButton4
   bool created_ = false;
   bool ended_ = false;

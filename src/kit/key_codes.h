@@ -3,7 +3,8 @@
 // handlers, by name. The game itself knows only Esc (`kKeyEscape`, beside
 // the rules in app/platform.h); the others are the keys a front end
 // translates from its toolkit's and leaves to the toolkit's own meaning.
-// Digits and letters are their ASCII codes, '0'..'9' and 'A'..'Z'.
+// Digits and letters are their ASCII codes, '0'..'9' and 'A'..'Z'; the
+// numeric keypad's digits have codes of their own.
 
 #include <cstdint>
 
@@ -19,5 +20,8 @@ inline constexpr std::uint16_t kKeyLeft = 37;
 inline constexpr std::uint16_t kKeyUp = 38;
 inline constexpr std::uint16_t kKeyRight = 39;
 inline constexpr std::uint16_t kKeyDown = 40;
+inline constexpr std::uint16_t kKeyNumpad0 = 0x60;
+inline constexpr std::uint16_t kKeyNumpad1 = 0x61;
+inline constexpr std::uint16_t kKeyNumpad9 = 0x69;
 
 }  // namespace velmaro

@@ -18,6 +18,12 @@ void velmaro_page_open(const char* caption, int width, int height, const char* b
 // Buttons carry their place in the tab order, from 1.
 void velmaro_page_add_control(int id, const char* name, int isButton, int x, int y, int width, int height,
                               const char* text, const char* font, int tabIndex);
+// Makes the canvas the board's stop of the focus, at `tabIndex` after the
+// buttons, with a mark of `thickness` pixels in `colour` (a CSS colour)
+// shown over the marked cell while it has the focus.
+void velmaro_page_add_board(int tabIndex, int thickness, const char* colour);
+// Puts the mark at its place in the window.
+void velmaro_page_mark(int x, int y, int width, int height);
 void velmaro_page_set_text(int id, const char* text);
 void velmaro_page_enable(int id, int enabled);
 // Gives the focus to the control `to` if the control `from` has it.

@@ -12,7 +12,7 @@ mergeInto(LibraryManager.library, {
     ended: false,
   },
 
-  velmaro_page_open__deps: ['$velmaroPage'],
+  velmaro_page_open__deps: ['$velmaroPage', '$velmaroVirtualKey'],
   velmaro_page_open: function (caption, width, height, background, textColour, font) {
     const page = velmaroPage;
     document.title = UTF8ToString(caption);
@@ -50,13 +50,18 @@ mergeInto(LibraryManager.library, {
     page.context = canvas.getContext('2d');
     document.body.append(box);
 
-    // A key goes to the button that has the focus, else to the window; keys
-    // inside a dialog are the dialog's.
+    // A key goes to the button that has the focus, else to the window, and
+    // to the board (page_board.js) when it has the focus; keys inside a
+    // dialog are the dialog's. With Ctrl, Alt or Meta held a key is the
+    // browser's shortcut, no move.
     document.addEventListener('keydown', (event) => {
       if (page.ended || event.target.closest('dialog')) return;
       const focused = page.controls.indexOf(event.target);
       const control = focused >= 0 && event.target.localName === 'button' ? focused : -1;
-      if (_velmaro_on_key(control, event.keyCode)) event.preventDefault();
+      const plain = !(event.ctrlKey || event.altKey || event.metaKey);
+      if (_velmaro_on_key(control, velmaroVirtualKey(event), event.target === page.board, plain)) {
+        event.preventDefault();
+      }
     });
   },
 

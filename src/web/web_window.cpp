@@ -60,6 +60,8 @@ void GameWindow::start() {
                              c.place.width, c.place.height, std::string(c.text).c_str(), cssFont(c.font).c_str(),
                              c.tabOrder + 1);
   }
+  velmaro_page_add_board(static_cast<int>(kTabOrder.size()) + 1, kMarkThickness, cssColour(kMarkColour).c_str());
+  showMark();
   createForm();
   repaint();  // the first show
 }
@@ -82,9 +84,18 @@ void GameWindow::onPress(int x, int y) {
   present();
 }
 
-bool GameWindow::onKey(int control, std::uint16_t virtualKey) {
+bool GameWindow::onKey(int control, std::uint16_t virtualKey, bool onBoard, bool plain) {
   const bool onControl = control >= 0 && control < static_cast<int>(layout::kControls.size());
-  return key(onControl ? std::optional(static_cast<layout::ControlId>(control)) : std::nullopt, virtualKey);
+  if (key(onControl ? std::optional(static_cast<layout::ControlId>(control)) : std::nullopt, virtualKey)) return true;
+  if (!plain || !boardKey(onBoard, virtualKey)) return false;
+  present();
+  if (onBoard) showMark();
+  return true;
+}
+
+void GameWindow::showMark() {
+  const layout::Rect m = boardFocus().markPlace();
+  velmaro_page_mark(m.x, m.y, m.width, m.height);
 }
 
 void GameWindow::setLabel2(std::string_view text) { velmaro_page_set_text(layout::kLabel2, std::string(text).c_str()); }

@@ -30,8 +30,11 @@ class GameWindow final : public FormHost {
   // window itself.
   void onClick(int control);
   void onPress(int x, int y);
-  // True when the key was the game's, so the page does nothing more with it.
-  bool onKey(int control, std::uint16_t virtualKey);
+  // A key while `control` has the focus, or the board (`onBoard`); `plain`
+  // when no Ctrl, Alt or Meta is held, so that it may be a move. True when
+  // the key was the game's or the board's, so the page does nothing more
+  // with it.
+  bool onKey(int control, std::uint16_t virtualKey, bool onBoard, bool plain);
 
   // WindowSystem
   bool loadBitmap(TBitmap& into, const std::string& file, std::string& problem) override {
@@ -51,6 +54,7 @@ class GameWindow final : public FormHost {
  private:
   // Shows what the game drew during the event that just ran.
   void present();
+  void showMark();
   void copyToPage(const layout::Rect& part);
 
   FetchedPictures pictures_;

@@ -3,7 +3,9 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include "kit/text_colour.h"
 #include "win32/resources.h"
@@ -26,6 +28,12 @@ BYTE charsetFor(std::wstring_view text) {
   for (wchar_t c : text)
     if (c >= 0x0400 && c <= 0x04ff) return RUSSIAN_CHARSET;
   return DEFAULT_CHARSET;
+}
+
+// Where the board's mark may be drawn: round all nine cells' marks.
+RECT markArea() {
+  const layout::Rect first = markPlaceOf(1), last = markPlaceOf(9);
+  return {first.x, first.y, last.x + last.width, last.y + last.height};
 }
 
 HFONT createFont(layout::Font font, std::wstring_view text) {
@@ -143,9 +151,14 @@ LRESULT GameWindow::onMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_XBUTTONDOWN:
       mouseDown(lparam);
       return TRUE;
-    case WM_KEYDOWN:
+    case WM_KEYDOWN:  // the window itself has the focus: the board's stop
       key(std::nullopt, static_cast<std::uint16_t>(wparam));
-      if (wparam == VK_TAB) moveFocus(nullptr, GetKeyState(VK_SHIFT) < 0);
+      if (playOnBoard(wparam, true)) return 0;
+      if (wparam == VK_TAB) moveFocus(window_, GetKeyState(VK_SHIFT) < 0);
+      return 0;
+    case WM_SETFOCUS:  // the board's mark shows while the window itself has the focus
+    case WM_KILLFOCUS:
+      showMark();
       return 0;
     case WM_COMMAND:
       if (HIWORD(wparam) == BN_CLICKED) command(LOWORD(wparam));
@@ -183,8 +196,35 @@ void GameWindow::paint() {
   const HDC dc = BeginPaint(window_, &ps);
   FormHost::paint();
   DibSection::show(dc, ps.rcPaint);
+  if (GetFocus() == window_) drawMark(dc);
   EndPaint(window_, &ps);
   painted();
+}
+
+// A frame over the marked cell, on the screen only: the canvas never holds it.
+void GameWindow::drawMark(HDC dc) {
+  const layout::Rect m = boardFocus().markPlace();
+  const int t = kMarkThickness;
+  const HBRUSH brush = CreateSolidBrush(colourRef(kMarkColour));
+  const RECT sides[] = {{m.x, m.y, m.x + m.width, m.y + t},
+                        {m.x, m.y + m.height - t, m.x + m.width, m.y + m.height},
+                        {m.x, m.y + t, m.x + t, m.y + m.height - t},
+                        {m.x + m.width - t, m.y + t, m.x + m.width, m.y + m.height - t}};
+  for (const RECT& side : sides) FillRect(dc, &side, brush);
+  DeleteObject(brush);
+}
+
+void GameWindow::showMark() {
+  const RECT area = markArea();
+  InvalidateRect(window_, &area, FALSE);
+}
+
+// The board's keys, but a digit with Ctrl held is a shortcut, not a move
+// (with Alt, Windows sends no WM_KEYDOWN at all).
+bool GameWindow::playOnBoard(WPARAM code, bool onBoard) {
+  if (GetKeyState(VK_CONTROL) < 0 || !boardKey(onBoard, static_cast<std::uint16_t>(code))) return false;
+  if (onBoard) showMark();
+  return true;
 }
 
 void GameWindow::showDrawn(const layout::Rect& part) {
@@ -214,11 +254,12 @@ LRESULT CALLBACK GameWindow::buttonProc(HWND button, UINT message, WPARAM wparam
   return DefSubclassProc(button, message, wparam, lparam);
 }
 
-// The button's own key handler sees every key first; then Tab moves the
-// focus and Enter presses the button, as in a dialog box, and Space is left
-// to the button, which presses itself.
+// The button's own key handler sees every key first; then a digit presses
+// its cell, Tab moves the focus and Enter presses the button, as in a dialog
+// box, and Space is left to the button, which presses itself.
 bool GameWindow::onButtonKey(layout::ControlId button, WPARAM code) {
   key(button, static_cast<std::uint16_t>(code));
+  if (playOnBoard(code, false)) return true;
   if (code == VK_TAB) {
     moveFocus(control(button), GetKeyState(VK_SHIFT) < 0);
     return true;
@@ -230,8 +271,16 @@ bool GameWindow::onButtonKey(layout::ControlId button, WPARAM code) {
   return false;
 }
 
+// The stops of the focus, in order: the enabled buttons in tab order, then
+// the board, which is the window itself; round again past either end.
 void GameWindow::moveFocus(HWND from, bool backwards) {
-  if (const HWND next = GetNextDlgTabItem(window_, from, backwards)) SetFocus(next);
+  std::vector<HWND> stops;
+  for (layout::ControlId id : layout::kTabOrder)
+    if (IsWindowEnabled(control(id))) stops.push_back(control(id));
+  stops.push_back(window_);
+  const std::size_t n = stops.size();
+  const std::size_t at = static_cast<std::size_t>(std::find(stops.begin(), stops.end(), from) - stops.begin()) % n;
+  SetFocus(stops[(at + (backwards ? n - 1 : 1)) % n]);
 }
 
 void GameWindow::setLabel2(std::string_view text) {

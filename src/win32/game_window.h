@@ -44,6 +44,10 @@ class GameWindow final : private DibSection, public FormHost {
   void paint();
   void mouseDown(LPARAM at);
   void command(int id);
+  bool playOnBoard(WPARAM code, bool onBoard);
+  void drawMark(HDC dc);
+  void showMark();
+  // Tab from `from` (a button, or the window itself: the board).
   void moveFocus(HWND from, bool backwards);
   void fitLabel2();
   HWND control(layout::ControlId id) const { return controls_[id]; }

@@ -11,6 +11,7 @@
 
 #include "board/screen_places.h"
 #include "gui/game_window.h"
+#include "kit/board_focus.h"
 #include "replay/replay.h"
 
 namespace velmaro {
@@ -166,10 +167,133 @@ TEST_F(Window, TabMovesTheFocusThroughTheButtonsInTheirOrder) {
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   window.button(kButton1)->setFocus();
-  for (ControlId next : {kButton2, kButton4, kButton3, kButton1}) {
+  for (ControlId next : {kButton2, kButton4, kButton3}) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), window.button(next)) << "Tab to " << kControls[next].name;
   }
+  // The board is the last stop, after the buttons; then round again.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), window.board());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), window.button(kButton1));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), window.board());
+}
+
+// The keys of a window that has only a keyboard, each sent to whatever has
+// the focus.
+class Keyboard {
+ public:
+  explicit Keyboard(GameWindow& window) : window_(window) {}
+  void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+  }
+  // Tabs on until `stop` has the focus.
+  void tabTo(QWidget* stop) {
+    for (int i = 0; i < 6 && QApplication::focusWidget() != stop; ++i) press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), stop);
+  }
+  // The arrows from the mark's cell to cell k, the board having the focus.
+  void markTo(int k) {
+    while (window_.boardFocus().cell() != k) {
+      const int at = window_.boardFocus().cell();
+      press(columnOf(at) < columnOf(k)   ? Qt::Key_Right
+            : columnOf(at) > columnOf(k) ? Qt::Key_Left
+            : rowOf(at) < rowOf(k)       ? Qt::Key_Down
+                                         : Qt::Key_Up);
+    }
+  }
+
+ private:
+  GameWindow& window_;
+};
+
+// The digit key that names cell k in reading order, and the keypad's.
+Qt::Key digitOf(int k) { return Qt::Key(Qt::Key_1 + (rowOf(k) - 1) * 3 + columnOf(k) - 1); }
+Qt::Key keypadOf(int k) { return Qt::Key(Qt::Key_1 + (3 - rowOf(k)) * 3 + columnOf(k) - 1); }
+
+TEST_F(Window, PlaysAWholeGameOfEachVariantWithKeysOnly) {
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  for (int i = 0; i < 400; ++i) chance.add(0.5);
+  Keyboard keys(window);
+  const struct {
+    ControlId button;
+    bool pass;
+  } games[] = {{kButton1, false}, {kButton2, true}, {kButton4, false}, {kButton1, true}, {kButton2, false}};
+  for (const auto& g : games) {
+    const std::string game = std::string(kControls[g.button].name) + (g.pass ? " after the pass" : "");
+    keys.tabTo(window.button(g.button));
+    keys.press(Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.label(kLabel2)->text().isEmpty() && window.button(kButton3)->isEnabled(); }));
+    if (g.pass) {
+      keys.tabTo(window.button(kButton3));
+      keys.press(Qt::Key_Return);
+      ASSERT_TRUE(QTest::qWaitFor([&] { return !window.button(kButton3)->isEnabled(); })) << game;
+    }
+    // Every cell in turn until the game ends: by the digit row and the
+    // keypad from a button, and by the mark from the board.
+    for (int k : {5, 1, 9, 3, 7, 4, 6, 2, 8}) {
+      if (!window.label(kLabel2)->text().isEmpty()) break;
+      const char before = window.cells().at(k);
+      switch (k % 3) {
+        case 0:
+          keys.tabTo(window.button(kButton1));
+          keys.press(digitOf(k));
+          EXPECT_EQ(QApplication::focusWidget(), window.button(kButton1)) << game << ": a digit moved the focus";
+          break;
+        case 1:
+          keys.tabTo(window.button(kButton2));
+          keys.press(keypadOf(k), Qt::KeypadModifier);
+          break;
+        default:
+          keys.tabTo(window.board());
+          keys.markTo(k);
+          keys.press(k % 2 ? Qt::Key_Space : Qt::Key_Return);
+          break;
+      }
+      if (before == '.' || before == '-') {
+        EXPECT_EQ(window.cells().at(k), 'X') << game << ", cell " << k;
+      }
+    }
+    EXPECT_FALSE(window.label(kLabel2)->text().isEmpty()) << game << " did not end: " << window.cells().text();
+    EXPECT_EQ(window.form().mode, g.button == kButton1 ? kClassic : g.button == kButton2 ? kGiveaway : kCrossesGiveaway)
+        << game << ": a key pressed a button";
+  }
+}
+
+TEST_F(Window, DigitsWithCtrlOrAltAreNoMoves) {
+  for (int i = 0; i < 20; ++i) chance.add(0.5);
+  QTest::mouseClick(window.button(kButton1), Qt::LeftButton);
+  window.button(kButton1)->setFocus();
+  QTest::keyClick(window.button(kButton1), Qt::Key_5, Qt::ControlModifier);
+  QTest::keyClick(window.button(kButton1), Qt::Key_5, Qt::AltModifier);
+  EXPECT_EQ(window.cells().text(), ".........");
+  QTest::keyClick(window.button(kButton1), Qt::Key_5);
+  EXPECT_EQ(window.cells().at(5), 'X');
+}
+
+TEST_F(Window, TheBoardShowsItsMarkOverTheCanvasOnlyWhileItHasTheFocus) {
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QTest::mouseClick(window.button(kButton1), Qt::LeftButton);
+  const Rect mark = markPlaceOf(5);
+  const QPoint edge(mark.x, mark.y + mark.height / 2), inside(mark.x + kMarkThickness, mark.y + mark.height / 2);
+  auto shown = [&](QPoint p) { return window.grab().toImage().pixelColor(p * window.devicePixelRatio()); };
+  const QColor picture = shown(edge);
+  EXPECT_NE(picture, QColor(0, 0, 0));
+  window.board()->setFocus();
+  EXPECT_EQ(window.childAt(pressFor(5)), nullptr) << "the mark takes the presses on its cell";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return shown(edge) == QColor(0, 0, 0); })) << "no mark on the centre";
+  EXPECT_EQ(shown(inside), picture) << "the mark is wider than its frame";
+  EXPECT_EQ(QColor::fromRgb(window.canvas().pixel(edge.x(), edge.y())), picture) << "the mark is on the canvas";
+  // The arrow moves it: the centre shows its picture again, the left cell the mark.
+  QTest::keyClick(window.board(), Qt::Key_Left);
+  const QPoint left(markPlaceOf(2).x, edge.y());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return shown(left) == QColor(0, 0, 0) && shown(edge) == picture; }));
+  // Elsewhere the focus leaves the board without a mark.
+  window.button(kButton2)->setFocus();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return shown(left) != QColor(0, 0, 0); }));
 }
 
 TEST_F(Window, Label2IsAsWideAsEveryMessage) {
@@ -241,6 +365,10 @@ TEST(VirtualKeys, EscIsTwentySeven) {
   EXPECT_EQ(virtualKey(Qt::Key_Escape), 27);
   EXPECT_EQ(virtualKey(Qt::Key_A), 'A');
   EXPECT_EQ(virtualKey(Qt::Key_F1), 0);
+  EXPECT_EQ(virtualKey(Qt::Key_7, Qt::NoModifier), '7');
+  EXPECT_EQ(virtualKey(Qt::Key_7, Qt::KeypadModifier), 0x67);
+  EXPECT_EQ(virtualKey(Qt::Key_0, Qt::KeypadModifier), 0x60);
+  EXPECT_EQ(virtualKey(Qt::Key_Enter, Qt::KeypadModifier), 13);
 }
 
 }  // namespace

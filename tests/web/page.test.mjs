@@ -11,8 +11,8 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { launchChromium, openPage, serveFolder, waitForFirstFrame } from './browser.mjs';
-import { boxOrigin, buttons, cellsOf, clickAt, clickButton, clickCell, expectedRows, label2, partColours, placeOf,
-  pressPoints, readScreen } from './window.mjs';
+import { boxOrigin, buttons, cellsOf, clickAt, clickButton, clickCell, expectedRows, label2, markPlaces, partColours,
+  placeOf, pressPoints, readScreen } from './window.mjs';
 
 const background = [192, 220, 192];
 const lines = [[1, 2, 3], [4, 5, 6], [7, 8, 9], [1, 4, 7], [2, 5, 8], [3, 6, 9], [1, 5, 9], [3, 5, 7]];
@@ -37,18 +37,21 @@ const hasLine = (cells, mark) => lines.some((line) => line.every((k) => cells[k 
 const withCross = (cells, k) => cells.slice(0, k - 1) + 'X' + cells.slice(k);
 const count = (cells, mark) => [...cells].filter((c) => c === mark).length;
 
-// Plays the game started by `button` to its first message, clicking the
+// How a player moves: with the mouse, or with keys only (byKeys).
+const byMouse = { start: clickButton, move: clickCell };
+
+// Plays the game started by `button` to its first message, pressing the
 // first free cell each time, and checks every move on the screen: the
-// player's cross where it was clicked, then at most one mark of the
+// player's cross where it was pressed, then at most one mark of the
 // computer's, and the message that the board calls for.
-async function playToMessage(page, button, rules) {
-  await clickButton(page, button);
+async function playToMessage(page, button, rules, how = byMouse) {
+  await how.start(page, button);
   let cells = await cellsOf(page);
   assert.equal(await label2(page), '');
   for (let moves = 0; moves < 9; ++moves) {
     const k = [...cells].indexOf('.') + 1;
     assert.ok(k > 0, `a free cell on ${cells}`);
-    await clickCell(page, k);
+    await how.move(page, k);
     const before = withCross(cells, k);
     cells = await cellsOf(page);
     const added = [...cells].filter((c, i) => c !== before[i]);
@@ -107,12 +110,13 @@ describe('the window', () => {
     assert.notDeepEqual(screen.colours[3], background);
     assert.equal(screen.cells, '.........');
 
+    // The board, the canvas, is the last stop after the buttons.
     const order = [];
-    for (let i = 0; i < 4; ++i) {
+    for (let i = 0; i < 5; ++i) {
       await page.keyboard.press('Tab');
-      order.push(await page.evaluate(() => document.activeElement.id));
+      order.push(await page.evaluate(() => document.activeElement.id || document.activeElement.localName));
     }
-    assert.deepEqual(order, ['Button1', 'Button2', 'Button4', 'Button3']);
+    assert.deepEqual(order, ['Button1', 'Button2', 'Button4', 'Button3', 'canvas']);
     await page.close();
   });
 });
@@ -297,6 +301,97 @@ describe('the keyboard', () => {
     const cells = await cellsOf(page);
     assert.equal(count(cells, 'O'), 1);
     assert.equal(await page.$eval('#Button3', (b) => b.disabled), true);
+    await page.close();
+  });
+});
+
+// A key of the numeric keypad with Num Lock on, as a keyboard sends it:
+// puppeteer's own keypad keys are those of Num Lock off.
+async function pressKeypad(page, digit) {
+  const session = await page.target().createCDPSession();
+  const key = { key: String(digit), code: `Numpad${digit}`, windowsVirtualKeyCode: 0x60 + digit, location: 3 };
+  await session.send('Input.dispatchKeyEvent', { type: 'keyDown', text: String(digit), ...key });
+  await session.send('Input.dispatchKeyEvent', { type: 'keyUp', ...key });
+  await session.detach();
+}
+
+const focusedName = (page) => page.evaluate(() => document.activeElement.id || document.activeElement.localName);
+
+// Tab until `name` (a button's id, or canvas: the board) has the focus.
+async function tabTo(page, name) {
+  for (let i = 0; i < 7 && await focusedName(page) !== name; ++i) await page.keyboard.press('Tab');
+  assert.equal(await focusedName(page), name);
+}
+
+// A player with a keyboard only: Tab to a button and Space; each cell in
+// turn by its digit (1 2 3 the top row) from whatever has the focus, by
+// its keypad key (7 8 9 the top row), and by the board's mark, moved with
+// the arrows and pressed with Space or Enter.
+function byKeys() {
+  let mark = 5;  // the mark starts on the centre
+  let moves = 0;
+  return {
+    start: async (page, button) => {
+      await tabTo(page, button);
+      await page.keyboard.press('Space');
+    },
+    move: async (page, k) => {
+      const col = Math.floor((k - 1) / 3) + 1, row = (k - 1) % 3 + 1;
+      switch (moves++ % 4) {
+        case 0: await page.keyboard.press(String((row - 1) * 3 + col)); break;
+        case 1: await pressKeypad(page, (3 - row) * 3 + col); break;
+        default:
+          await tabTo(page, 'canvas');
+          while (mark !== k) {
+            const markCol = Math.floor((mark - 1) / 3) + 1, markRow = (mark - 1) % 3 + 1;
+            const [arrow, step] = markCol < col ? ['ArrowRight', 3] : markCol > col ? ['ArrowLeft', -3]
+              : markRow < row ? ['ArrowDown', 1] : ['ArrowUp', -1];
+            await page.keyboard.press(arrow);
+            mark += step;
+          }
+          await page.keyboard.press(moves % 2 ? 'Enter' : 'Space');
+      }
+    },
+  };
+}
+
+describe('keys only', () => {
+  test('play a whole game of every variant', async () => {
+    const page = await openPage(browser, server.url);
+    const keys = byKeys();
+    for (const rules of Object.values(variants)) {
+      const { message } = await playToMessage(page, rules.button, rules, keys);
+      assert.ok(messages.includes(message));
+    }
+    // The page did not scroll under the arrows and Space.
+    assert.equal(await page.evaluate(() => window.scrollY), 0);
+    await page.close();
+  });
+
+  test('the mark shows over the board while it has the focus, and is no part of the canvas', async () => {
+    const page = await openPage(browser, server.url);
+    await clickButton(page, 'Button1');
+    const mark = markPlaces[4];
+    const edge = { x: mark.x, y: mark.y + Math.floor(mark.height / 2) };
+    const inside = { x: edge.x + 2, y: edge.y };
+    const before = await readScreen(page, [edge, inside]);
+    assert.notDeepEqual(before.colours[0], [0, 0, 0]);
+    await tabTo(page, 'canvas');
+    const marked = await readScreen(page, [edge, inside]);
+    assert.deepEqual(marked.colours[0], [0, 0, 0], 'no mark on the centre');
+    assert.deepEqual(marked.colours[1], before.colours[1], 'the mark is wider than its frame');
+    assert.equal(marked.cells, '.........');
+    const canvasPixel = await page.evaluate(({ x, y }) =>
+      Array.from(document.querySelector('canvas').getContext('2d').getImageData(x, y, 1, 1).data.slice(0, 3)), edge);
+    assert.deepEqual(canvasPixel, before.colours[0], 'the mark is drawn on the canvas');
+    // A digit with Ctrl is the browser's, no move.
+    await page.keyboard.down('Control');
+    await page.keyboard.press('5');
+    await page.keyboard.up('Control');
+    assert.equal(await cellsOf(page), '.........');
+    // Elsewhere the focus leaves no mark.
+    await page.keyboard.press('Tab');
+    assert.deepEqual((await readScreen(page, [edge])).colours[0], before.colours[0]);
     await page.close();
   });
 });

@@ -35,6 +35,14 @@ const point = ([x, y]) => ({ x, y });
 export const cellPlaces = cells.map((k) => point(placeOf(`cell${k}`)));
 export const pressPoints = cells.map((k) => point(placeOf(`press${k}`)));
 
+// The board's focus mark over cell k, and how far in from the cell's edge
+// the picture under it is whole.
+export const markPlaces = cells.map((k) => {
+  const [x, y, width, height] = placeOf(`mark${k}`);
+  return { x, y, width, height };
+});
+const markInset = markPlaces[0].x - cellPlaces[0].x + 2;
+
 export async function boxOrigin(page) {
   return page.$eval('#velmaro', (box) => {
     const r = box.getBoundingClientRect();
@@ -61,11 +69,12 @@ export const label2 = (page) => page.$eval('#Label2', (l) => l.textContent);
 
 // The screen as the player sees it: a screenshot of the window, and at each
 // cell's place the picture it shows: X (a cross), O (a nought), . (an empty
-// cell, which looks as the bare board does) or ? (none of them). Also the
+// cell, which looks as the bare board does) or ? (none of them), read inside
+// the board's focus mark, which the page may show over a cell. Also the
 // colours at the `points` asked for.
 export async function readScreen(page, points = []) {
   const shot = await (await page.$('#velmaro')).screenshot({ encoding: 'base64' });
-  return page.evaluate(async (shot, places, points) => {
+  return page.evaluate(async (shot, places, points, inset) => {
     const pixelsOf = async (blob) => {
       const image = await createImageBitmap(blob);
       const canvas = new OffscreenCanvas(image.width, image.height);
@@ -81,19 +90,19 @@ export async function readScreen(page, points = []) {
     }
     const shows = (picture, left, top) => {
       let difference = 0;
-      for (let y = 0; y < picture.height; ++y)
-        for (let x = 0; x < picture.width; ++x)
+      for (let y = inset; y < picture.height - inset; ++y)
+        for (let x = inset; x < picture.width - inset; ++x)
           for (let c = 0; c < 3; ++c)
             difference += Math.abs(picture.data[(y * picture.width + x) * 4 + c] -
                                    screen.data[((top + y) * screen.width + left + x) * 4 + c]);
-      return difference / (picture.width * picture.height * 3) < 2;
+      return difference / ((picture.width - 2 * inset) * (picture.height - 2 * inset) * 3) < 2;
     };
     const cells = places.map(({ x, y }) =>
       Object.keys(pictures).find((mark) => shows(pictures[mark], x, y)) ?? '?').join('');
     const colours = points.map(({ x, y }) => Array.from(screen.data.slice((y * screen.width + x) * 4,
                                                                            (y * screen.width + x) * 4 + 3)));
     return { cells, colours };
-  }, shot, cellPlaces, points);
+  }, shot, cellPlaces, points, markInset);
 }
 
 export const cellsOf = async (page) => (await readScreen(page)).cells;

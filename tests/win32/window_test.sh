@@ -9,7 +9,11 @@
 #                     (classic: the window minimized and restored, and SCREENSHOT
 #                     gets the window after it)
 #   pass              the pass button before a game and after a new one; Esc from the window
-#   keys              tab order, Space and Enter, Esc from each focused button
+#   keys              tab order (the buttons, then the board), Space and Enter, Esc from
+#                     each focused button
+#   keyboard_play     a game of each variant with keys only: digits, the keypad, and the
+#                     board's mark moved by the arrows and pressed by Space and Enter
+#                     (SCREENSHOT gets the window with the mark)
 #   missing_picture   the error box for a picture that cannot be read, and a game after it
 #   startup_probe     with VELMARO_EXIT_AFTER_FIRST_PAINT=1: the error on stderr, "first frame"
 #                     on stdout and the quit, status 1 after an error and 0 without
@@ -27,9 +31,17 @@ probe places >"$scratch/places"
 [ -s "$scratch/places" ] || fail "the probe printed no layout"
 read -r -a pictures <<<"$(place pictures)"
 read -r cell_w cell_h <<<"$(identify -format '%w %h' "$run/${pictures[1]}")"
-cross=$(fingerprint "$run/${pictures[1]}")
-nought=$(fingerprint "$run/${pictures[2]}")
-empty=$(fingerprint "$run/${pictures[3]}")
+# A cell is read inside the board's focus mark, which the window draws over
+# the cell it marks.
+read -r _ _ mark_w mark_h <<<"$(place mark1)"
+inset=$(( ($cell_w - $mark_w) / 2 + 2 ))
+inner_w=$((cell_w - 2 * inset)) inner_h=$((cell_h - 2 * inset))
+inner_fingerprint() {
+  convert "$1" -crop "${inner_w}x$inner_h+$inset+$inset" +repage -depth 8 rgb:- | md5sum | cut -d' ' -f1
+}
+cross=$(inner_fingerprint "$run/${pictures[1]}")
+nought=$(inner_fingerprint "$run/${pictures[2]}")
+empty=$(inner_fingerprint "$run/${pictures[3]}")
 background=$(place background)
 read -r -a tab_order <<<"$(place taborder)"
 probe conformance >"$scratch/expected"
@@ -45,7 +57,7 @@ board() {
   local k x y out=""
   for k in 1 2 3 4 5 6 7 8 9; do
     read -r x y <<<"$(place cell$k)"
-    case $(part_fingerprint "$cell_w" "$cell_h" "$x" "$y") in
+    case $(part_fingerprint "$inner_w" "$inner_h" $((x + inset)) $((y + inset))) in
       "$cross") out+=X ;;
       "$nought") out+=O ;;
       "$empty") out+=. ;;
@@ -60,6 +72,43 @@ count() { local s=${1//[^$2]/}; echo ${#s}; }
 
 focus_is() { [ "$(probe focus)" = "$1" ]; }
 key() { xdotool key --clearmodifiers "$@"; }
+# Tab until STOP (a button, or Form1: the board) has the focus.
+tab_to() {
+  local i
+  for ((i = 0; i < 6; i++)); do
+    focus_is "$1" && return 0
+    key Tab
+    sleep 0.2
+  done
+  fail "Tab never reached $1: the focus is on $(probe focus)"
+}
+
+# How a move is made: the mouse, or keys (move_by_keys).
+mover=mouse
+mark=5  # the cell the board's mark is on; it starts on the centre
+moves_by_keys=0
+# Presses cell K with keys, in turn: its digit in reading order from
+# whatever has the focus, its key on the numeric keypad (7 8 9 the top
+# row), and the board's mark, reached by Tab and moved by the arrows,
+# then Space or Enter.
+move_by_keys() {
+  local k=$1 col=$(( ($1 - 1) / 3 + 1 )) row=$(( ($1 - 1) % 3 + 1 ))
+  case $((moves_by_keys++ % 4)) in
+    0) key $(( (row - 1) * 3 + col )) ;;
+    1) key KP_$(( (3 - row) * 3 + col )) ;;
+    *)
+      tab_to Form1
+      local at_col at_row
+      while [ "$mark" != "$k" ]; do
+        at_col=$(( (mark - 1) / 3 + 1 )) at_row=$(( (mark - 1) % 3 + 1 ))
+        if [ $at_col -lt $col ]; then key Right; mark=$((mark + 3))
+        elif [ $at_col -gt $col ]; then key Left; mark=$((mark - 3))
+        elif [ $at_row -lt $row ]; then key Down; mark=$((mark + 1))
+        else key Up; mark=$((mark - 1)); fi
+      done
+      if [ $((moves_by_keys % 2)) = 0 ]; then key space; else key Return; fi ;;
+  esac
+}
 
 # Whether the marks MARK of BOARD hold a column, a row or a diagonal.
 has_line() {
@@ -122,15 +171,24 @@ play_to_the_end() {
   local variant=$1 button=$2 fresh=$3
   local computer=O
   [ "$variant" = crosses ] && computer=X
-  click_control "$button"
+  if [ "$mover" = keys ]; then
+    tab_to "$button"
+    key space
+  else
+    click_control "$button"
+  fi
   wait_until 20 board_is "$fresh" || fail "$variant: a new game shows $(board), not $fresh"
   local before=$fresh after k text expected added moves=0 buttons=(3 2)
   while :; do
     k=$(choose_cell "$variant" "$before")
     [ "$k" -gt 0 ] || fail "$variant: the board is full and Label2 is still empty"
-    read -r x y <<<"$(place press$k)"
-    # Any mouse button moves: the right one first, then the middle one, then the left.
-    click "$x" "$y" "${buttons[moves++]:-1}"
+    if [ "$mover" = keys ]; then
+      move_by_keys "$k"
+    else
+      read -r x y <<<"$(place press$k)"
+      # Any mouse button moves: the right one first, then the middle one, then the left.
+      click "$x" "$y" "${buttons[moves++]:-1}"
+    fi
     wait_until 20 board_matches ".{$((k - 1))}X.*" || fail "$variant: no cross in cell $k: $(board)"
     # The computer answers inside the same click: its mark is drawn with the cross.
     after=$(board)
@@ -298,11 +356,14 @@ case $case in
     find_client
     # Keys go to the window once it has the focus: the first button's.
     wait_until 10 focus_is "${tab_order[0]}" || fail "the game started with the focus on $(probe focus)"
-    # Tab walks the buttons in the layout's order and wraps round; Shift+Tab goes back.
-    for b in "${tab_order[@]:1}" "${tab_order[0]}"; do
+    # Tab walks the buttons in the layout's order, then the board (the window
+    # itself), and wraps round; Shift+Tab goes back.
+    for b in "${tab_order[@]:1}" Form1 "${tab_order[0]}"; do
       key Tab
       wait_until 10 focus_is "$b" || fail "Tab gave the focus to $(probe focus), not $b"
     done
+    key shift+Tab
+    wait_until 10 focus_is Form1 || fail "Shift+Tab gave the focus to $(probe focus), not the board"
     key shift+Tab
     last=${tab_order[${#tab_order[@]} - 1]}
     wait_until 10 focus_is "$last" || fail "Shift+Tab gave the focus to $(probe focus), not $last"
@@ -336,6 +397,29 @@ case $case in
       [ "$status" = 0 ] || fail "Esc from ${tab_order[i]}: status $status"
       echo "Esc from ${tab_order[i]}: status 0"
     done
+    ;;
+
+  keyboard_play)
+    start_game "$run"
+    find_client
+    wait_until 10 focus_is "${tab_order[0]}" || fail "the game started with the focus on $(probe focus)"
+    mover=keys
+    play_to_the_end classic Button1 .........
+    play_to_the_end giveaway Button2 .........
+    play_to_the_end crosses Button4 .........
+    # The mark: a frame just inside the marked cell's picture while the board
+    # has the focus, and none once the focus is elsewhere.
+    tab_to Form1
+    read -r x y w h <<<"$(place mark$mark)"
+    edge() { shot; pixels "$x" $((y + h / 2)) $((x + w - 1)) $((y + h / 2)) "$x" $((y + h - 1)); }
+    wait_until 10 eval '[ "$(edge | sort -u)" = "0 0 0" ]' || fail "no mark on cell $mark: $(edge | tr '\n' ,)"
+    if [ -n "$screenshot" ]; then
+      read -r fx fy fw fh <<<"$(place frame)"
+      convert "$scratch/shot.png" -crop "${fw}x$fh+$fx+$fy" +repage "${screenshot%.png}-keys.png"
+    fi
+    key Tab
+    wait_until 10 focus_is "${tab_order[0]}" || fail "Tab from the board went to $(probe focus)"
+    wait_until 10 eval '[ "$(edge | sort -u)" != "0 0 0" ]' || fail "the mark stays with the focus elsewhere"
     ;;
 
   missing_picture)
