@@ -68,6 +68,7 @@ GameWindow::GameWindow(HINSTANCE instance, RandomSource& chance)
                   kFrame.y, kFrame.width, kFrame.height, nullptr, nullptr, instance, this);
   if (!window_) throw std::runtime_error("Windows could not create the game's window");
   layOut(instance);
+  board_.attach(window_, control(layout::kLabel2));
   createForm();
 }
 
@@ -116,6 +117,7 @@ LRESULT CALLBACK GameWindow::formProc(HWND window, UINT message, WPARAM wparam, 
 }
 
 LRESULT GameWindow::onMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  if (LRESULT answer; board_.answer(message, wparam, lparam, answer)) return answer;
   switch (message) {
     case WM_PAINT:
       paint();
@@ -230,6 +232,7 @@ bool GameWindow::playOnBoard(WPARAM code, bool onBoard) {
 void GameWindow::showDrawn(const layout::Rect& part) {
   const RECT r{part.x, part.y, part.x + part.width, part.y + part.height};
   InvalidateRect(window_, &r, FALSE);
+  board_.drawn();
 }
 
 // A press of any button in the client area; one on a control, even a
@@ -286,6 +289,7 @@ void GameWindow::moveFocus(HWND from, bool backwards) {
 void GameWindow::setLabel2(std::string_view text) {
   SetWindowTextW(control(layout::kLabel2), widen(text).c_str());
   fitLabel2();
+  board_.label2Changed(text);
 }
 
 // Label2 is as large as its text.

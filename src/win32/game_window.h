@@ -8,6 +8,7 @@
 #include <array>
 
 #include "kit/form_host.h"
+#include "win32/accessible_board.h"
 #include "win32/dib_section.h"
 
 namespace velmaro {
@@ -58,6 +59,7 @@ class GameWindow final : private DibSection, public FormHost {
   HBRUSH background_ = nullptr;
   COLORREF text_ = 0;
   HWND lastFocus_ = nullptr;  // the control that gets the focus back when the window is activated
+  AccessibleBoard board_{cells(), form()};
 };
 
 // The standard error message box.

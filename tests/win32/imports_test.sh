@@ -10,6 +10,7 @@ status=0
 for dll in $dlls; do
   case $(echo "$dll" | tr '[:upper:]' '[:lower:]') in
     kernel32.dll | user32.dll | gdi32.dll | comctl32.dll | msvcrt.dll | advapi32.dll | shell32.dll | ucrtbase.dll | \
+      ole32.dll | oleaut32.dll | oleacc.dll | \
       api-ms-win-crt-*.dll | api-ms-win-core-*.dll) ;;
     *) echo "FAIL: $dll is not a part of Windows"; status=1 ;;
   esac

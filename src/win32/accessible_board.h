@@ -1,0 +1,53 @@
+#pragma once
+// The board as screen readers see it: the window's client area answers
+// for itself as a table of nine cells, each named by its place and what the
+// screen shows there, with the cells' pictures as their places on the
+// screen. A cell whose name changes says so once the event that drew it is
+// done, and Label2 says when the result appears or changes, as a polite
+// live region.
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+#include "app/main_window.h"
+#include "kit/cell_view.h"
+
+namespace velmaro {
+
+class BoardObject;
+
+class AccessibleBoard {
+ public:
+  // `cells` and `form` (whose pictures give the cells' sizes) outlive the board.
+  AccessibleBoard(const CellView& cells, const TForm1& form);
+  ~AccessibleBoard();
+  AccessibleBoard(const AccessibleBoard&) = delete;
+  AccessibleBoard& operator=(const AccessibleBoard&) = delete;
+
+  // Once the window and its Label2 are made; the board lets go of them when
+  // the window is destroyed.
+  void attach(HWND window, HWND label2);
+  void detach();
+  // The window's messages that are the board's: the request for its client
+  // area's accessible object, and the board's own note to look at the cells.
+  bool answer(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result);
+  // The game drew.
+  void drawn();
+  // Label2 now says `text`.
+  void label2Changed(std::string_view text);
+
+ private:
+  void nameChangedCells();
+
+  BoardObject* object_ = nullptr;
+  const CellView& cells_;
+  HWND window_ = nullptr;
+  HWND label2_ = nullptr;
+  std::string named_;  // the cells as they were last named
+  std::string label2Text_;
+  bool looking_ = false;  // a note to look at the cells is on its way
+};
+
+}  // namespace velmaro

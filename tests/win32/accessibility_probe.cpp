@@ -1,0 +1,161 @@
+// Reads a running game as a screen reader does, from another process, for
+// the tests under Wine.
+// Usage: accessibility_probe board          the window's client area and its children:
+//                                            "board ROLE CHILDREN PARENT LEFT TOP WIDTH HEIGHT NAME",
+//                                            then "cell K ROLE LEFT TOP WIDTH HEIGHT NAME" for each child
+//        accessibility_probe events SECONDS  "listening" once it listens, then for SECONDS each
+//                                            event a reader hears from Label2 or a cell, as
+//                                            "name|live Label2 TEXT" or "name cell K NAME"
+// Places are on the screen; roles are "table", "cell" or a number; the
+// board's parent "window" when it is the game's window.
+// Status 1 when the game's window is not there, 2 when it answers wrongly.
+
+#include <objbase.h>
+#include <oleacc.h>
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+#include "kit/layout.h"
+#include "win32/wide_text.h"
+#include "win32/window_names.h"
+
+namespace {
+
+using namespace velmaro;
+
+void say(std::string_view text) {
+  const std::string out = std::string(text) + "\n";
+  DWORD written = 0;
+  WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), out.data(), static_cast<DWORD>(out.size()), &written, nullptr);
+}
+
+VARIANT child(LONG id) {
+  VARIANT v;
+  VariantInit(&v);
+  v.vt = VT_I4;
+  v.lVal = id;
+  return v;
+}
+
+std::string roleOf(IAccessible* object, const VARIANT& id) {
+  VARIANT role;
+  VariantInit(&role);
+  if (FAILED(object->get_accRole(id, &role)) || role.vt != VT_I4) return "none";
+  switch (role.lVal) {
+    case ROLE_SYSTEM_TABLE: return "table";
+    case ROLE_SYSTEM_CELL: return "cell";
+    default: return std::to_string(role.lVal);
+  }
+}
+
+std::string nameOf(IAccessible* object, const VARIANT& id) {
+  BSTR name = nullptr;
+  if (FAILED(object->get_accName(id, &name)) || !name) return "";
+  std::string text = narrow(std::wstring_view(name, SysStringLen(name)));
+  SysFreeString(name);
+  return text;
+}
+
+std::string placeOf(IAccessible* object, const VARIANT& id) {
+  LONG left = 0, top = 0, width = 0, height = 0;
+  if (FAILED(object->accLocation(&left, &top, &width, &height, id))) return "- - - -";
+  return std::to_string(left) + " " + std::to_string(top) + " " + std::to_string(width) + " " + std::to_string(height);
+}
+
+int board(HWND window) {
+  IAccessible* table = nullptr;
+  if (FAILED(AccessibleObjectFromWindow(window, OBJID_CLIENT, IID_IAccessible, reinterpret_cast<void**>(&table))))
+    return 2;
+  const VARIANT self = child(CHILDID_SELF);
+  LONG count = 0;
+  table->get_accChildCount(&count);
+  // The parent is the game's window itself: the object that says it is that window.
+  std::string parent = "none";
+  IDispatch* up = nullptr;
+  if (SUCCEEDED(table->get_accParent(&up)) && up) {
+    IAccessible* frame = nullptr;
+    if (SUCCEEDED(up->QueryInterface(IID_IAccessible, reinterpret_cast<void**>(&frame)))) {
+      HWND of = nullptr;
+      parent = SUCCEEDED(WindowFromAccessibleObject(frame, &of)) && of == window ? "window" : "other";
+      frame->Release();
+    }
+    up->Release();
+  }
+  say("board " + roleOf(table, self) + " " + std::to_string(count) + " " + parent + " " + placeOf(table, self) + " " +
+      nameOf(table, self));
+  // The children as a reader walks them.
+  VARIANT children[16];
+  LONG got = 0;
+  if (count > 16 || FAILED(AccessibleChildren(table, 0, count, children, &got))) return 2;
+  for (LONG i = 0; i < got; ++i) {
+    if (children[i].vt == VT_I4) {
+      say("cell " + std::to_string(children[i].lVal) + " " + roleOf(table, children[i]) + " " +
+          placeOf(table, children[i]) + " " + nameOf(table, children[i]));
+    } else {
+      say("cell ? not a simple element");
+      VariantClear(&children[i]);
+    }
+  }
+  table->Release();
+  return 0;
+}
+
+HWND gameWindow = nullptr;
+HWND label2 = nullptr;
+
+void CALLBACK heard(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG id, DWORD, DWORD) {
+  if (event != EVENT_OBJECT_NAMECHANGE && event != EVENT_OBJECT_LIVEREGIONCHANGED) return;
+  std::string who;
+  if (window == label2 && object == OBJID_CLIENT && id == CHILDID_SELF)
+    who = "Label2";
+  else if (window == gameWindow && object == OBJID_CLIENT && id >= 1 && id <= 9)
+    who = "cell " + std::to_string(id);
+  else
+    return;
+  IAccessible* source = nullptr;
+  VARIANT which;
+  VariantInit(&which);
+  std::string name = "?";
+  if (SUCCEEDED(AccessibleObjectFromEvent(window, object, id, &source, &which)) && source) {
+    name = nameOf(source, which);
+    source->Release();
+  }
+  say((event == EVENT_OBJECT_NAMECHANGE ? "name " : "live ") + who + " " + name);
+}
+
+int events(int seconds) {
+  DWORD process = 0;
+  GetWindowThreadProcessId(gameWindow, &process);
+  const HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr, heard,
+                                             process, 0, WINEVENT_OUTOFCONTEXT);
+  if (!hook) return 2;
+  say("listening");
+  const UINT_PTR timer = SetTimer(nullptr, 0, static_cast<UINT>(seconds) * 1000, nullptr);
+  MSG message;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (message.message == WM_TIMER && message.wParam == timer) break;
+    DispatchMessageW(&message);
+  }
+  UnhookWinEvent(hook);
+  return 0;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  const std::wstring command = argc > 1 ? argv[1] : L"";
+  // A reader is a COM client: without this, the game's objects cannot be reached.
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  gameWindow = FindWindowW(kFormClass, nullptr);
+  if (!gameWindow) return 1;
+  label2 = GetDlgItem(gameWindow, controlId(layout::kLabel2));
+  int status = 2;
+  if (command == L"board")
+    status = board(gameWindow);
+  else if (command == L"events" && argc > 2)
+    status = events(_wtoi(argv[2]));
+  CoUninitialize();
+  return status;
+}

@@ -1,0 +1,124 @@
+#!/usr/bin/env bash
+# The game's window under Wine as a screen reader reads it, from another
+# process: the board a table of nine named cells at their pictures' places,
+# and the events a reader hears as the game is played.
+# Usage: accessibility_test.sh CASE RUN_FOLDER WINDOW_PROBE ACCESSIBILITY_PROBE
+#   board    the table, its parent, its nine cells' roles, names and places;
+#            the names after a move
+#   events   a crosses giveaway to its end: one name change for each cell that
+#            took a cross, and the result's name change and live-region event
+set -uo pipefail
+case=$1 run=$2 PROBE=$3 reader=$4
+here=$(cd "$(dirname "$0")" && pwd)
+FAILED_SHOT=$PWD/failed-accessibility-$case.png
+source "$here/wine_session.sh"
+
+# The cells' places, k = 1..9, as a player says them.
+places=("top left" "middle left" "bottom left" "top middle" "centre" "bottom middle" "top right" "middle right"
+        "bottom right")
+
+start_wine
+probe places >"$scratch/places"
+[ -s "$scratch/places" ] || fail "the probe printed no layout"
+read -r -a pictures <<<"$(place pictures)"
+
+# The board as the reader finds it, into $scratch/board.
+read_board() { wine "$reader" board 2>/dev/null | tr -d '\r' >"$scratch/board"; }
+cell_line() { awk -v k="$1" '$1 == "cell" && $2 == k' "$scratch/board"; }
+# The nine cells' contents as the names say them, k = 1..9: X, O, . (empty),
+# ? a name that is not the cell's place and a content.
+board_says() {
+  read_board
+  local k out=""
+  for k in 1 2 3 4 5 6 7 8 9; do
+    case "$(cell_line $k | cut -d' ' -f8-)" in
+      "${places[k - 1]}, cross") out+=X ;;
+      "${places[k - 1]}, nought") out+=O ;;
+      "${places[k - 1]}, empty") out+=. ;;
+      *) out+="?" ;;
+    esac
+  done
+  echo "$out"
+}
+board_says_is() { [ "$(board_says)" = "$1" ]; }
+board_says_matches() { [[ "$(board_says)" =~ ^$1$ ]]; }
+# The centre's cross and the computer's one nought, the other cells empty.
+centre_answered() {
+  local b
+  b=$(board_says)
+  [ "${b:4:1}" = X ] && [ "${b//[^O]/}" = O ] && [ "${b//[^.]/}" = ....... ]
+}
+
+case $case in
+  board)
+    start_game "$run"
+    find_client
+    read_board
+    cat "$scratch/board"
+    # The table over the board's picture, in the window.
+    read -r bx by <<<"$(place board)"
+    read -r bw bh <<<"$(identify -format '%w %h' "$run/${pictures[0]}")"
+    want="board table 9 window $((origin_x + bx)) $((origin_y + by)) $bw $bh Board"
+    [ "$(grep '^board ' "$scratch/board")" = "$want" ] || fail "the board is not \"$want\""
+    [ "$(grep -c '^cell ' "$scratch/board")" = 9 ] || fail "not nine children"
+    # Each cell over its picture, empty before a game.
+    read -r cw ch <<<"$(identify -format '%w %h' "$run/${pictures[3]}")"
+    for k in 1 2 3 4 5 6 7 8 9; do
+      read -r x y <<<"$(place cell$k)"
+      want="cell $k cell $((origin_x + x)) $((origin_y + y)) $cw $ch ${places[k - 1]}, empty"
+      [ "$(cell_line $k)" = "$want" ] || fail "cell $k is \"$(cell_line $k)\", not \"$want\""
+    done
+    # A move in the centre: its cross and the computer's nought are named.
+    click_control Button1
+    read -r x y <<<"$(place press5)"
+    click "$x" "$y"
+    wait_until 20 centre_answered || fail "after a move in the centre the cells say $(board_says)"
+    echo "after a move in the centre: $(board_says)"
+    ;;
+
+  events)
+    start_game "$run"
+    find_client
+    (exec wine "$reader" events 120) >"$scratch/events" 2>/dev/null &
+    wait_until 60 grep -q '^listening' "$scratch/events" || fail "the reader's probe does not listen"
+    # A crosses giveaway, always the first empty cell, ends with a message
+    # within four moves: seven crosses always hold a line.
+    click_control Button4
+    sleep 1
+    for ((moves = 1; moves <= 5; moves++)); do
+      cells=$(board_says)
+      rest=${cells%%.*}
+      k=$((${#rest} + 1))
+      [ "$k" -le 9 ] || fail "the cells say $cells: none is empty and Label2 is still empty"
+      read -r x y <<<"$(place press$k)"
+      click "$x" "$y"
+      wait_until 20 board_says_matches ".{$((k - 1))}X.*" || fail "no cross named in cell $k: $(board_says)"
+      text=$(probe text Label2)
+      echo "cell $k -> $(board_says), Label2 \"$text\""
+      [ -n "$text" ] && break
+    done
+    [ -n "$text" ] || fail "no message after $moves moves"
+    # The result, spoken as it appears.
+    for event in name live; do
+      wait_until 20 grep -Fxq "$event Label2 $text" "$scratch/events" ||
+        fail "no \"$event Label2 $text\" heard: $(tr -d '\r' <"$scratch/events")"
+    done
+    # Each cell that took a cross told of its new name once; no other cell did.
+    final=$(board_says)
+    crosses=${final//[^X]/}
+    heard_cells() { tr -d '\r' <"$scratch/events" | grep '^name cell ' | sort; }
+    expected=$(for k in 1 2 3 4 5 6 7 8 9; do
+                 [ "${final:k-1:1}" = X ] && echo "name cell $k ${places[k - 1]}, cross"
+               done | sort)
+    wait_until 20 eval '[ "$(heard_cells | wc -l)" -ge ${#crosses} ]'
+    sleep 1
+    [ "$(heard_cells)" = "$expected" ] || fail "the cells' events were
+$(heard_cells)
+not
+$expected"
+    tr -d '\r' <"$scratch/events"
+    ;;
+
+  *) fail "unknown case $case" ;;
+esac
+echo "PASS: $case"
