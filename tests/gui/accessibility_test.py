@@ -157,14 +157,15 @@ def tree_and_cells(game, points):
 
 def result_notification(game, points):
     """A classic game played to its end, pressing the first empty cell each
-    time: each result, and nothing else, comes as a notification shown."""
+    time: each result, and nothing else, comes as a notification shown,
+    which says first the marks of its turn in reading order."""
     shown = []
 
     def on_showing(event):
         if event.detail1 == 1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
             shown.append(event.source.name)
 
-    pressed = []
+    boards = []     # the cells' names before each press, and at the end
     announced = []  # per press: the notifications that came after it
     state = {"step": 0}
 
@@ -175,13 +176,12 @@ def result_notification(game, points):
             announced.append(list(shown))
             shown.clear()
             names = [n for row in game.cell_names() for n in row]
+            boards.append(names)
             free = [i for i, n in enumerate(names) if n.endswith(", empty")]
             if not free or state["step"] > 9:
                 pyatspi.Registry.stop()
                 return False
-            row, col = free[0] // 3 + 1, free[0] % 3 + 1
-            pressed.append(PLACES[row - 1][col - 1])
-            game.press(points[k_of(row, col)])
+            game.press(points[k_of(free[0] // 3 + 1, free[0] % 3 + 1)])
         state["step"] += 1
         return True
 
@@ -200,13 +200,14 @@ def result_notification(game, points):
 
     # announced[0] is what came with the new game; announced[i] with press i.
     check(announced[0] == [], f"the new game announced {announced[0]}")
-    results = [(place, said) for place, said in zip(pressed, announced[1:]) if said]
-    check(results != [], "no result was announced in a whole game")
-    for place, said in results:
+    check(any(announced), "no result was announced in a whole game")
+    for before, after, said in zip(boards, boards[1:], announced[1:]):
+        if not said:
+            continue
         check(len(said) == 1, f"one press announced {said}")
-        text = said[0]
-        check(text.endswith(RESULTS), f"the notification {text!r} says no result")
-        check(text.startswith(f"{place}, cross"), f"the notification {text!r} does not start with the move {place}")
+        marks = "; ".join(a for b, a in zip(before, after) if a != b)
+        check(any(said[0] == f"{marks}. {result}" for result in RESULTS),
+              f"the notification {said[0]!r} is not the turn's marks {marks!r} and a result")
 
 
 def descriptions(game, language):
