@@ -3,7 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleApplication>
 #include <QAccessibleWidget>
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -71,13 +71,13 @@ class ResultAccess final : public QAccessibleWidget {
   }
 };
 
-// The application, by the name a person knows it by, where it has one.
+// The application by the name a person knows it by, the window's caption.
+// Only here: the application's title stays the error box's, and a display
+// name set for the whole application would be added to that box's caption.
 class ApplicationAccess final : public QAccessibleApplication {
  public:
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name && !QGuiApplication::applicationDisplayName().isEmpty())
-      return QGuiApplication::applicationDisplayName();
-    return QAccessibleApplication::text(t);
+    return t == QAccessible::Name ? velmaro::text(layout::kCaption) : QAccessibleApplication::text(t);
   }
 };
 

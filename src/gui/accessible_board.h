@@ -1,9 +1,10 @@
 #pragma once
-// What assistive technology sees of the game window: a frame named by its
-// caption that holds the controls and the board, a 3 x 3 table of cells
-// named by their places and what they show; Label2 as a notification that
-// says each result with the marks of the turn that brought it; and on each
-// variant button, what its game is, as its description and tooltip.
+// What assistive technology sees of the game: the application and its
+// window named by the window's caption, the window a frame that holds the
+// controls and the board, a 3 x 3 table of cells named by their places and
+// what they show; Label2 as a notification that says each result with the
+// marks of the turn that brought it; and on each variant button, what its
+// game is, as its description and tooltip.
 
 #include <QString>
 #include <array>

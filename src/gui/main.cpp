@@ -30,8 +30,6 @@ int main(int argc, char** argv) {
   }
   QApplication app(argc, argv);
   QApplication::setApplicationName(QString::fromUtf8(velmaro::layout::kApplicationTitle.data()));
-  // What a screen reader calls the game; the error box keeps the title above.
-  QApplication::setApplicationDisplayName(QString::fromUtf8(velmaro::layout::kCaption.data()));
   // Lets the desktop match the window with its menu entry and icon.
   QGuiApplication::setDesktopFileName("org.velmaro.Velmaro");
   QApplication::setWindowIcon(gameIcon());

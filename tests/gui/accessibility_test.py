@@ -3,14 +3,17 @@
 # the application and its frame named Velmaro, the board a 3 x 3 table of
 # nine cells named by place and mark that follow the game, the result spoken
 # as a notification with its turn's marks, and each variant button's game in
-# its description, in English and in Russian by the system's language.
+# its description, in English and in Russian by the system's language; the
+# error box keeps its title.
 # Runs in an X session (with_openbox.sh) on a session bus of its own
 # (dbus-run-session), with Debian's python3-pyatspi.
 # Usage: accessibility_test.py PROGRAM FOLDER PLACES
 #   (the game, the folder it runs in, and velmaro-places)
 import os
+import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 import pyatspi
@@ -216,6 +219,28 @@ def descriptions(game, language):
         check(said == description, f"{language}: {name} is described as {said!r}")
 
 
+def error_box_title():
+    """The box for a missing picture keeps the application's title, with no
+    other name added to its caption on the screen."""
+    scratch = tempfile.mkdtemp()
+    try:
+        for picture in ("tic2.bmp", "tic4.bmp", "tic5.bmp"):
+            shutil.copy(os.path.join(folder, picture), scratch)
+        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        process = subprocess.Popen([program], cwd=scratch, env=env, stderr=subprocess.DEVNULL)
+        try:
+            found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(process.pid)],
+                                   capture_output=True, text=True, timeout=30).stdout.split()
+            titles = [subprocess.run(["xprop", "-id", w, "_NET_WM_NAME"], capture_output=True, text=True).stdout
+                      for w in found]
+            check(titles == ['_NET_WM_NAME(UTF8_STRING) = "Orvex"\n'], f"the error box's caption is {titles}")
+        finally:
+            process.kill()
+            process.wait()
+    finally:
+        shutil.rmtree(scratch)
+
+
 def main():
     # Starts the accessibility bus and its registry before the game looks for them.
     pyatspi.Registry.getDesktop(0).childCount
@@ -232,6 +257,7 @@ def main():
         descriptions(game, "ru")
     finally:
         game.end()
+    error_box_title()
     if failures:
         print(f"{len(failures)} failed", flush=True)
         return 1
