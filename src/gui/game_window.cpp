@@ -149,7 +149,9 @@ GameWindow::GameWindow(RandomSource& chance, ErrorBox errorBox)
         toldFrame_ = frame;
         QTimer::singleShot(50, this, [this] { fitFrame(); });
       });
+  access_ = std::make_unique<AccessibleGame>(*this);
   layOut();
+  access_->laidOut();
   createForm();
 }
 
@@ -252,12 +254,16 @@ void GameWindow::resizeEvent(QResizeEvent* event) {
   fitFrame();
 }
 
-void GameWindow::showDrawn(const layout::Rect& part) { update(qRect(part)); }
+void GameWindow::showDrawn(const layout::Rect& part) {
+  update(qRect(part));
+  access_->drawn();
+}
 
 void GameWindow::setLabel2(std::string_view text) {
   QLabel* label2 = label(layout::kLabel2);
   label2->setText(velmaro::text(text));
   label2->adjustSize();
+  access_->resultShown();
 }
 
 void GameWindow::enableButton(layout::ControlId id, bool enabled) { button(id)->setEnabled(enabled); }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "gui/accessible_board.h"
 #include "gui/frame_extents.h"
 #include "kit/form_host.h"
 #include "kit/layout.h"
@@ -66,6 +67,7 @@ class GameWindow final : public QWidget, public FormHost {
   QSize toldFrame_;          // the frame as the X11 window manager last told it; invalid until it does
   std::array<QWidget*, layout::kControls.size()> controls_{};
   QWidget* board_ = nullptr;
+  std::unique_ptr<AccessibleGame> access_;
 };
 
 // The Windows virtual-key code of a Qt key, as the game's key rule expects;

@@ -1,0 +1,298 @@
+#include "gui/accessible_board.h"
+
+#include <QAccessible>
+#include <QAccessibleApplication>
+#include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+#include <vector>
+
+#include "board/screen_places.h"
+#include "gui/game_window.h"
+#include "kit/button_descriptions.h"
+#include "kit/cell_names.h"
+
+namespace velmaro {
+namespace {
+
+QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+
+std::vector<AccessibleGame*>& games() {
+  static std::vector<AccessibleGame*> all;
+  return all;
+}
+
+AccessibleGame* gameOf(const QObject* window) {
+  for (AccessibleGame* game : games())
+    if (&game->window() == window) return game;
+  return nullptr;
+}
+
+// The window: a frame, not the filler a plain widget is, whose last child
+// is the board.
+class WindowAccess final : public QAccessibleWidget {
+ public:
+  explicit WindowAccess(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+
+  int childCount() const override { return QAccessibleWidget::childCount() + (board() ? 1 : 0); }
+  QAccessibleInterface* child(int index) const override {
+    if (board() && index == QAccessibleWidget::childCount()) return board();
+    return QAccessibleWidget::child(index);
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    if (child != nullptr && child == board()) return QAccessibleWidget::childCount();
+    return QAccessibleWidget::indexOfChild(child);
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    if (QAccessibleInterface* b = board(); b && b->rect().contains(x, y)) return b;
+    return QAccessibleWidget::childAt(x, y);
+  }
+
+ private:
+  QAccessibleInterface* board() const {
+    const AccessibleGame* game = gameOf(object());
+    return game ? game->board() : nullptr;
+  }
+};
+
+// Label2, as the notification a screen reader speaks when it is shown.
+class ResultAccess final : public QAccessibleWidget {
+ public:
+  explicit ResultAccess(QWidget* label) : QAccessibleWidget(label, QAccessible::Notification) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t != QAccessible::Name) return QAccessibleWidget::text(t);
+    const AccessibleGame* game = gameOf(object()->parent());
+    return game ? game->announcement() : static_cast<QLabel*>(widget())->text();
+  }
+};
+
+// The application by the name a person knows it by, the window's caption.
+// Only here: the application's title stays the error box's, and a display
+// name set for the whole application would be added to that box's caption.
+class ApplicationAccess final : public QAccessibleApplication {
+ public:
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name ? velmaro::text(layout::kCaption) : QAccessibleApplication::text(t);
+  }
+};
+
+QAccessibleInterface* gameInterfaces(const QString&, QObject* object) {
+  if (object == nullptr) return nullptr;
+  if (object == QCoreApplication::instance()) return new ApplicationAccess;
+  if (gameOf(object) != nullptr) return new WindowAccess(static_cast<QWidget*>(object));
+  if (gameOf(object->parent()) != nullptr && object->objectName() == text(layout::kControls[layout::kLabel2].name))
+    return new ResultAccess(static_cast<QWidget*>(object));
+  return nullptr;
+}
+
+QSize pictureSize(const TBitmap& picture, QSize otherwise) {
+  return picture.loaded() ? QSize(picture.width, picture.height) : otherwise;
+}
+
+}  // namespace
+
+// One cell of the board: its place, and what the screen shows there.
+class CellAccess final : public QAccessibleInterface, public QAccessibleTableCellInterface {
+ public:
+  CellAccess(BoardAccess& board, int k) : board_(board), k_(k) {}
+
+  bool isValid() const override { return true; }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override;
+  QAccessibleInterface* parent() const override;
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QString text(QAccessible::Text t) const override;
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override;
+  QAccessible::Role role() const override { return QAccessible::Cell; }
+  QAccessible::State state() const override;
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this) : nullptr;
+  }
+
+  bool isSelected() const override { return false; }
+  QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+  QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+  int columnIndex() const override { return columnOf(k_) - 1; }
+  int rowIndex() const override { return rowOf(k_) - 1; }
+  int columnExtent() const override { return 1; }
+  int rowExtent() const override { return 1; }
+  QAccessibleInterface* table() const override;
+
+  int k() const { return k_; }
+
+ private:
+  BoardAccess& board_;
+  int k_;
+};
+
+// The board: a table of three rows of three cells, in reading order.
+class BoardAccess final : public QAccessibleInterface, public QAccessibleTableInterface {
+ public:
+  explicit BoardAccess(GameWindow& window) : window_(window) {
+    for (int row = 1; row <= 3; ++row)
+      for (int col = 1; col <= 3; ++col) {
+        auto* cell = new CellAccess(*this, cellIndex(col, row));
+        QAccessible::registerAccessibleInterface(cell);
+        cells_[static_cast<std::size_t>((row - 1) * 3 + col - 1)] = cell;
+      }
+  }
+  // The cache deletes the board; the cells go with it.
+  ~BoardAccess() override {
+    for (CellAccess* cell : cells_) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cell));
+  }
+
+  GameWindow& gameWindow() const { return window_; }
+  CellAccess* cell(int k) const { return cells_[static_cast<std::size_t>((rowOf(k) - 1) * 3 + columnOf(k) - 1)]; }
+  QRect onScreen(int x, int y, QSize size) const { return QRect(window_.mapToGlobal(QPoint(x, y)), size); }
+
+  bool isValid() const override { return true; }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return window_.windowHandle(); }
+  QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(&window_); }
+  QAccessibleInterface* child(int index) const override {
+    return index >= 0 && index < 9 ? cells_[static_cast<std::size_t>(index)] : nullptr;
+  }
+  int childCount() const override { return 9; }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    const auto* at = std::find(cells_.begin(), cells_.end(), child);
+    return at == cells_.end() ? -1 : static_cast<int>(at - cells_.begin());
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    for (CellAccess* cell : cells_)
+      if (cell->rect().contains(x, y)) return cell;
+    return nullptr;
+  }
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name ? QStringLiteral("board") : QString();
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override {
+    return onScreen(kBoardX, kBoardY, pictureSize(window_.form().bmpboard, QSize(300, 260)));
+  }
+  QAccessible::Role role() const override { return QAccessible::Table; }
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    s.invisible = !window_.isVisible();
+    s.readOnly = true;
+    return s;
+  }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    return type == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface*>(this) : nullptr;
+  }
+
+  QAccessibleInterface* caption() const override { return nullptr; }
+  QAccessibleInterface* summary() const override { return nullptr; }
+  QAccessibleInterface* cellAt(int row, int column) const override {
+    if (row < 0 || row > 2 || column < 0 || column > 2) return nullptr;
+    return cell(cellIndex(column + 1, row + 1));
+  }
+  int selectedCellCount() const override { return 0; }
+  QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+  QString columnDescription(int) const override { return {}; }
+  QString rowDescription(int) const override { return {}; }
+  int selectedColumnCount() const override { return 0; }
+  int selectedRowCount() const override { return 0; }
+  int columnCount() const override { return 3; }
+  int rowCount() const override { return 3; }
+  QList<int> selectedColumns() const override { return {}; }
+  QList<int> selectedRows() const override { return {}; }
+  bool isColumnSelected(int) const override { return false; }
+  bool isRowSelected(int) const override { return false; }
+  bool selectRow(int) override { return false; }
+  bool selectColumn(int) override { return false; }
+  bool unselectRow(int) override { return false; }
+  bool unselectColumn(int) override { return false; }
+  void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+ private:
+  GameWindow& window_;
+  std::array<CellAccess*, 9> cells_{};
+};
+
+QWindow* CellAccess::window() const { return board_.window(); }
+QAccessibleInterface* CellAccess::parent() const { return &board_; }
+QAccessibleInterface* CellAccess::table() const { return &board_; }
+QString CellAccess::text(QAccessible::Text t) const {
+  return t == QAccessible::Name ? velmaro::text(cellName(board_.gameWindow().cells(), k_)) : QString();
+}
+QRect CellAccess::rect() const {
+  return board_.onScreen(cellXOf(k_), cellYOf(k_), pictureSize(board_.gameWindow().form().bmpempty, QSize(86, 80)));
+}
+QAccessible::State CellAccess::state() const {
+  QAccessible::State s;
+  s.invisible = !board_.gameWindow().isVisible();
+  s.readOnly = true;
+  return s;
+}
+
+AccessibleGame::AccessibleGame(GameWindow& window) : window_(window), settled_(window.cells().text()) {
+  static const bool installed = [] {
+    QAccessible::installFactory(gameInterfaces);
+    return true;
+  }();
+  (void)installed;
+  games().push_back(this);
+  board_ = new BoardAccess(window);
+  QAccessible::registerAccessibleInterface(board_);
+}
+
+AccessibleGame::~AccessibleGame() {
+  std::erase(games(), this);
+  QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(board_));
+}
+
+QAccessibleInterface* AccessibleGame::board() const { return board_; }
+
+void AccessibleGame::laidOut() {
+  const auto language =
+      QLocale::system().language() == QLocale::Russian ? layout::Language::russian : layout::Language::english;
+  for (layout::ControlId id : {layout::kButton1, layout::kButton2, layout::kButton3, layout::kButton4}) {
+    const QString description = text(layout::buttonDescription(id, language));
+    window_.button(id)->setToolTip(description);
+    window_.button(id)->setAccessibleDescription(description);
+  }
+}
+
+void AccessibleGame::drawn() {
+  if (settling_) return;
+  settling_ = true;
+  QTimer::singleShot(0, &window_, [this] { settle(); });
+}
+
+// The turn is done: each cell that shows something new says so.
+void AccessibleGame::settle() {
+  settling_ = false;
+  const std::string& now = window_.cells().text();
+  for (int k = 1; k <= 9; ++k) {
+    if (settled_[static_cast<std::size_t>(k - 1)] == now[static_cast<std::size_t>(k - 1)]) continue;
+    QAccessibleEvent changed(board_->cell(k), QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+  }
+  settled_ = now;
+}
+
+// A screen reader does not read a cell again when its name changes, so the
+// result says the marks of its turn first: "top left, cross; centre,
+// nought. You lost!"
+void AccessibleGame::resultShown() {
+  QLabel* label2 = window_.label(layout::kLabel2);
+  if (label2->text().isEmpty()) {
+    announcement_.clear();
+    return;
+  }
+  const std::string marks = marksPlaced(settled_, window_.cells());
+  announcement_ = marks.empty() ? label2->text() : text(marks) + ". " + label2->text();
+  QAccessibleEvent shown(label2, QAccessible::ObjectShow);
+  QAccessible::updateAccessibility(&shown);
+}
+
+}  // namespace velmaro
