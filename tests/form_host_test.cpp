@@ -149,8 +149,8 @@ TEST(FormHost, ABoardKeyIsExactlyAClickOnItsCell) {
           EXPECT_TRUE(keys.boardKey(false, byKey[i]));
         }
         mouse.press(pressPointOf(k).x, pressPointOf(k).y);
-        const std::string where = std::string(kControls[game].name) + (pass ? " after the pass" : "") + ", cell " +
-                                  std::to_string(k);
+        const std::string where =
+            std::string(kControls[game].name) + (pass ? " after the pass" : "") + ", cell " + std::to_string(k);
         EXPECT_EQ(keys.form().board, mouse.form().board) << where;
         EXPECT_EQ(keys.form().pboard, mouse.form().pboard) << where;
         EXPECT_EQ(keys.form().result, mouse.form().result) << where;
@@ -236,8 +236,17 @@ TEST(StartupProbe, WritesErrorsInPlaceOfTheBoxAndQuitsAfterTheFirstFrameWithThei
     const char* err;
   } cases[] = {
       {true, "", {"quit 0"}, "first frame\n", ""},
-      {true, "tic4.bmp", {"quit 1"}, "first frame\n", "Cannot load the picture \"tic4.bmp\": it is not there. The picture after it was not read and may fail too.\n"},
-      {false, "tic4.bmp", {"box: Cannot load the picture \"tic4.bmp\": it is not there. The picture after it was not read and may fail too."}, "", ""},
+      {true,
+       "tic4.bmp",
+       {"quit 1"},
+       "first frame\n",
+       "Cannot load the picture \"tic4.bmp\": it is not there. The picture after it was not read and may fail too.\n"},
+      {false,
+       "tic4.bmp",
+       {"box: Cannot load the picture \"tic4.bmp\": it is not there. The picture after it was not read and may fail "
+        "too."},
+       "",
+       ""},
   };
   for (const auto& c : cases) {
     std::FILE* out = std::tmpfile();

@@ -31,9 +31,9 @@ class FrameExtentsWatch final : public QAbstractNativeEventFilter {
  private:
   QWidget& window_;
   Changed changed_;
-  bool watching_ = false;          // Qt runs on X11
-  unsigned int atomRequest_ = 0;   // the asked-for number of _NET_FRAME_EXTENTS, until it is read
-  std::uint32_t atom_ = 0;         // _NET_FRAME_EXTENTS
+  bool watching_ = false;         // Qt runs on X11
+  unsigned int atomRequest_ = 0;  // the asked-for number of _NET_FRAME_EXTENTS, until it is read
+  std::uint32_t atom_ = 0;        // _NET_FRAME_EXTENTS
 };
 
 }  // namespace velmaro

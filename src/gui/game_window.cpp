@@ -15,9 +15,7 @@
 namespace velmaro {
 namespace {
 
-QString text(std::string_view utf8) {
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
+QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
 QColor colour(layout::Rgb c) { return QColor(c.r, c.g, c.b); }
 
@@ -136,19 +134,17 @@ class GameButton final : public QPushButton {
 
 GameWindow::GameWindow(RandomSource& chance, ErrorBox errorBox)
     : FormHost(chance),
-      errorBox_(errorBox ? std::move(errorBox)
-                         : ErrorBox([](QWidget* parent, const QString& m) {
-                             QMessageBox::critical(parent, QCoreApplication::applicationName(), m);
-                           })),
-      view_(reinterpret_cast<const uchar*>(canvas().pixels()), Canvas::kWidth, Canvas::kHeight,
-            Canvas::kWidth * 4, QImage::Format_RGB32) {
+      errorBox_(errorBox ? std::move(errorBox) : ErrorBox([](QWidget* parent, const QString& m) {
+        QMessageBox::critical(parent, QCoreApplication::applicationName(), m);
+      })),
+      view_(reinterpret_cast<const uchar*>(canvas().pixels()), Canvas::kWidth, Canvas::kHeight, Canvas::kWidth * 4,
+            QImage::Format_RGB32) {
   // The new frame is fitted once Qt has seen what came with it: a window
   // maximized in the same breath keeps its size.
-  frameWatch_ = std::make_unique<FrameExtentsWatch>(
-      *this, [this](QSize frame) {
-        toldFrame_ = frame;
-        QTimer::singleShot(50, this, [this] { fitFrame(); });
-      });
+  frameWatch_ = std::make_unique<FrameExtentsWatch>(*this, [this](QSize frame) {
+    toldFrame_ = frame;
+    QTimer::singleShot(50, this, [this] { fitFrame(); });
+  });
   access_ = std::make_unique<AccessibleGame>(*this);
   layOut();
   access_->laidOut();
@@ -187,8 +183,10 @@ void GameWindow::layOut() {
     auto* l = new QLabel(text(c.text), this);
     l->setObjectName(text(c.name));
     l->setFont(gameFont(c.font));
-    if (c.place.width > 0) l->setGeometry(qRect(c.place));
-    else l->move(c.place.x, c.place.y);
+    if (c.place.width > 0)
+      l->setGeometry(qRect(c.place));
+    else
+      l->move(c.place.x, c.place.y);
     // A press on a label is the label's, not the board's.
     l->setAttribute(Qt::WA_NoMousePropagation);
     controls_[id] = l;
@@ -203,9 +201,9 @@ void GameWindow::layOut() {
 // buttons keep the theme's colours.
 void GameWindow::colourLabelText() {
   const QColor system = QApplication::palette(label(layout::kLabel1)).color(QPalette::WindowText);
-  const layout::Rgb chosen = readableText(
-      {static_cast<std::uint8_t>(system.red()), static_cast<std::uint8_t>(system.green()),
-       static_cast<std::uint8_t>(system.blue())});
+  const layout::Rgb chosen =
+      readableText({static_cast<std::uint8_t>(system.red()), static_cast<std::uint8_t>(system.green()),
+                    static_cast<std::uint8_t>(system.blue())});
   for (layout::ControlId id : {layout::kLabel1, layout::kLabel2}) {
     QPalette pal = label(id)->palette();
     pal.setColor(QPalette::WindowText, colour(chosen));

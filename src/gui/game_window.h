@@ -61,10 +61,10 @@ class GameWindow final : public QWidget, public FormHost {
   void colourLabelText();
 
   ErrorBox errorBox_;
-  QImage view_;  // the canvas, as Qt sees it
+  QImage view_;              // the canvas, as Qt sees it
   QSize fittedFrame_{0, 0};  // the frame's share of the outer size when last fitted
   std::unique_ptr<FrameExtentsWatch> frameWatch_;
-  QSize toldFrame_;          // the frame as the X11 window manager last told it; invalid until it does
+  QSize toldFrame_;  // the frame as the X11 window manager last told it; invalid until it does
   std::array<QWidget*, layout::kControls.size()> controls_{};
   QWidget* board_ = nullptr;
   std::unique_ptr<AccessibleGame> access_;

@@ -1,6 +1,6 @@
 #include <QApplication>
-#include <QImage>
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <cstdio>
 
@@ -16,9 +16,9 @@ namespace {
 // reading an image file would first look through Qt's image-format plug-ins.
 // The desktop's menu and dock take the icon from the icon theme, in all sizes.
 QIcon gameIcon() {
-  return QIcon(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(velmaro::kWindowIconPixels),
-                                         velmaro::kWindowIconSide, velmaro::kWindowIconSide,
-                                         QImage::Format_ARGB32_Premultiplied)));
+  return QIcon(
+      QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(velmaro::kWindowIconPixels), velmaro::kWindowIconSide,
+                                velmaro::kWindowIconSide, QImage::Format_ARGB32_Premultiplied)));
 }
 
 }  // namespace

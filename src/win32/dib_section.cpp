@@ -10,7 +10,7 @@ DibSection::DibSection(int width, int height) : width_(width), height_(height) {
   info.bmiHeader.biWidth = width;
   info.bmiHeader.biHeight = -height;  // top row first, as the canvas keeps it
   info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;     // 0x00RRGGBB in memory order B, G, R, unused
+  info.bmiHeader.biBitCount = 32;  // 0x00RRGGBB in memory order B, G, R, unused
   info.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
   bitmap_ = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
@@ -30,8 +30,8 @@ void DibSection::show(HDC target, const RECT& part) const {
   const RECT picture{0, 0, width_, height_};
   RECT shown;
   if (!IntersectRect(&shown, &part, &picture)) return;
-  BitBlt(target, shown.left, shown.top, shown.right - shown.left, shown.bottom - shown.top, dc_, shown.left,
-         shown.top, SRCCOPY);
+  BitBlt(target, shown.left, shown.top, shown.right - shown.left, shown.bottom - shown.top, dc_, shown.left, shown.top,
+         SRCCOPY);
 }
 
 }  // namespace velmaro

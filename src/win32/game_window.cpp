@@ -17,9 +17,7 @@ namespace {
 
 COLORREF colourRef(layout::Rgb c) { return RGB(c.r, c.g, c.b); }
 
-layout::Rgb rgbOf(COLORREF c) {
-  return {GetRValue(c), GetGValue(c), GetBValue(c)};
-}
+layout::Rgb rgbOf(COLORREF c) { return {GetRValue(c), GetGValue(c), GetBValue(c)}; }
 
 // The font's character set must hold the text's letters: "MS Sans Serif"
 // is a bitmap font with one version for each script, and Windows picks the
@@ -46,8 +44,7 @@ HFONT createFont(layout::Font font, std::wstring_view text) {
 }  // namespace
 
 GameWindow::GameWindow(HINSTANCE instance, RandomSource& chance)
-    : DibSection(Canvas::kWidth, Canvas::kHeight),
-      FormHost(chance, DibSection::pixels()) {
+    : DibSection(Canvas::kWidth, Canvas::kHeight), FormHost(chance, DibSection::pixels()) {
   background_ = CreateSolidBrush(colourRef(layout::kBackground));
   chooseTextColour();
 
@@ -85,8 +82,8 @@ void GameWindow::layOut(HINSTANCE instance) {
   auto make = [&](ControlId id, const wchar_t* type, DWORD style) {
     const Control& c = kControls[id];
     const std::wstring text = widen(c.text);
-    controls_[id] = CreateWindowExW(0, type, text.c_str(), WS_CHILD | WS_VISIBLE | style, c.place.x,
-                                    c.place.y, c.place.width, c.place.height, window_,
+    controls_[id] = CreateWindowExW(0, type, text.c_str(), WS_CHILD | WS_VISIBLE | style, c.place.x, c.place.y,
+                                    c.place.width, c.place.height, window_,
                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId(id))), instance, nullptr);
     fonts_[id] = createFont(c.font, text);
     SendMessageW(controls_[id], WM_SETFONT, reinterpret_cast<WPARAM>(fonts_[id]), FALSE);
@@ -119,9 +116,7 @@ LRESULT CALLBACK GameWindow::formProc(HWND window, UINT message, WPARAM wparam, 
 LRESULT GameWindow::onMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   if (LRESULT answer; board_.answer(message, wparam, lparam, answer)) return answer;
   switch (message) {
-    case WM_PAINT:
-      paint();
-      return 0;
+    case WM_PAINT: paint(); return 0;
     case WM_PRINTCLIENT: {  // a themed button draws its parent's background behind its corners
       RECT client;
       GetClientRect(window_, &client);
@@ -147,21 +142,15 @@ LRESULT GameWindow::onMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     }
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
-    case WM_MBUTTONDOWN:
-      mouseDown(lparam);
-      return 0;
-    case WM_XBUTTONDOWN:
-      mouseDown(lparam);
-      return TRUE;
+    case WM_MBUTTONDOWN: mouseDown(lparam); return 0;
+    case WM_XBUTTONDOWN: mouseDown(lparam); return TRUE;
     case WM_KEYDOWN:  // the window itself has the focus: the board's stop
       key(std::nullopt, static_cast<std::uint16_t>(wparam));
       if (playOnBoard(wparam, true)) return 0;
       if (wparam == VK_TAB) moveFocus(window_, GetKeyState(VK_SHIFT) < 0);
       return 0;
     case WM_SETFOCUS:  // the board's mark shows while the window itself has the focus
-    case WM_KILLFOCUS:
-      showMark();
-      return 0;
+    case WM_KILLFOCUS: showMark(); return 0;
     case WM_COMMAND:
       if (HIWORD(wparam) == BN_CLICKED) command(LOWORD(wparam));
       return 0;
@@ -177,15 +166,12 @@ LRESULT GameWindow::onMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       chooseTextColour();
       for (layout::ControlId id : {layout::kLabel2, layout::kLabel1}) InvalidateRect(control(id), nullptr, TRUE);
       return 0;
-    case WM_DESTROY:
-      PostQuitMessage(0);
-      return 0;
+    case WM_DESTROY: PostQuitMessage(0); return 0;
     case WM_NCDESTROY:
       SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
       window_ = nullptr;
       return 0;
-    default:
-      return DefWindowProcW(window_, message, wparam, lparam);
+    default: return DefWindowProcW(window_, message, wparam, lparam);
   }
 }
 

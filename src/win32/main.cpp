@@ -32,8 +32,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     return static_cast<int>(message.wParam);
   } catch (const std::exception& e) {  // the window could not be made
     velmaro::StartupProbe probe;
-    if (probe.watching()) probe.error(e.what());
-    else velmaro::showErrorBox(nullptr, e.what());
+    if (probe.watching())
+      probe.error(e.what());
+    else
+      velmaro::showErrorBox(nullptr, e.what());
     return 1;
   }
 }

@@ -141,12 +141,9 @@ TEST_F(Window, ReturnKeypadEnterAndSpacePressTheFocusedButton) {
     Qt::KeyboardModifiers modifiers;
     int mode;  // that the button's new game sets
   } presses[] = {
-      {kButton1, Qt::Key_Return, Qt::NoModifier, 1},
-      {kButton2, Qt::Key_Enter, Qt::KeypadModifier, 2},
-      {kButton4, Qt::Key_Return, Qt::NoModifier, 3},
-      {kButton2, Qt::Key_Space, Qt::NoModifier, 2},
-      {kButton4, Qt::Key_Space, Qt::NoModifier, 3},
-      {kButton1, Qt::Key_Space, Qt::NoModifier, 1},
+      {kButton1, Qt::Key_Return, Qt::NoModifier, 1}, {kButton2, Qt::Key_Enter, Qt::KeypadModifier, 2},
+      {kButton4, Qt::Key_Return, Qt::NoModifier, 3}, {kButton2, Qt::Key_Space, Qt::NoModifier, 2},
+      {kButton4, Qt::Key_Space, Qt::NoModifier, 3},  {kButton1, Qt::Key_Space, Qt::NoModifier, 1},
   };
   for (const auto& p : presses) {
     window.button(p.button)->setFocus();
@@ -225,7 +222,8 @@ TEST_F(Window, PlaysAWholeGameOfEachVariantWithKeysOnly) {
     const std::string game = std::string(kControls[g.button].name) + (g.pass ? " after the pass" : "");
     keys.tabTo(window.button(g.button));
     keys.press(Qt::Key_Space);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.label(kLabel2)->text().isEmpty() && window.button(kButton3)->isEnabled(); }));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return window.label(kLabel2)->text().isEmpty() && window.button(kButton3)->isEnabled(); }));
     if (g.pass) {
       keys.tabTo(window.button(kButton3));
       keys.press(Qt::Key_Return);
@@ -257,7 +255,9 @@ TEST_F(Window, PlaysAWholeGameOfEachVariantWithKeysOnly) {
       }
     }
     EXPECT_FALSE(window.label(kLabel2)->text().isEmpty()) << game << " did not end: " << window.cells().text();
-    EXPECT_EQ(window.form().mode, g.button == kButton1 ? kClassic : g.button == kButton2 ? kGiveaway : kCrossesGiveaway)
+    EXPECT_EQ(window.form().mode, g.button == kButton1   ? kClassic
+                                  : g.button == kButton2 ? kGiveaway
+                                                         : kCrossesGiveaway)
         << game << ": a key pressed a button";
   }
 }
@@ -326,9 +326,8 @@ QColor labelText(const QLabel* label) { return label->palette().color(label->for
 
 // Whether both labels' text turns `colour` within Qt's usual wait.
 bool labelsTurn(const GameWindow& window, const QColor& colour) {
-  return QTest::qWaitFor([&] {
-    return labelText(window.label(kLabel1)) == colour && labelText(window.label(kLabel2)) == colour;
-  });
+  return QTest::qWaitFor(
+      [&] { return labelText(window.label(kLabel1)) == colour && labelText(window.label(kLabel2)) == colour; });
 }
 
 TEST(LabelText, IsBlackWhenTheThemesTextIsUnreadableOnTheGreen) {
