@@ -71,9 +71,9 @@ void GameWindow::start() {
     dense_.emplace(ratio_, [this](TBitmap& into, const std::string& file, std::string& problem) {
       return pictures_.load(into, file, problem);
     });
-  velmaro_page_open(std::string(kCaption).c_str(), kClientWidth, kClientHeight,
-                    dense_ ? dense_->width() : kClientWidth, dense_ ? dense_->height() : kClientHeight,
-                    cssColour(kBackground).c_str(), cssColour(kText).c_str(), cssFont(kWindowFont).c_str());
+  velmaro_page_open(std::string(kCaption).c_str(), kClientWidth, kClientHeight, dense_ ? dense_->width() : kClientWidth,
+                    dense_ ? dense_->height() : kClientHeight, cssColour(kBackground).c_str(), cssColour(kText).c_str(),
+                    cssFont(kWindowFont).c_str());
   const Language language = velmaro_page_speaks_russian() ? Language::russian : Language::english;
   for (int id = 0; id < static_cast<int>(kControls.size()); ++id) {
     const Control& c = kControls[id];

@@ -73,8 +73,10 @@ class GameWindow final : public FormHost {
   layout::Rect drawn_{0, 0, 0, 0};     // the part drawn since the last copy
   layout::Rect drawnDense_{0, 0, 0, 0};
   std::vector<std::uint32_t> rgba_;  // the page's bytes R, G, B, A
-  std::string label2_, saidLabel2_;  // Label2's text, and as it was when last said
-  std::string settled_ = std::string(9, '-'), named_;  // the cells after the last event, and as named
+  // Label2's text, and as it was when it was last said.
+  std::string label2_, saidLabel2_;
+  // The cells after the last event, and as they were last named.
+  std::string settled_ = std::string(9, '-'), named_;
 };
 
 }  // namespace velmaro
