@@ -33,9 +33,11 @@ async function accessibilityTree(page) {
       if (!child) return [];
       return child.ignored ? shaped(child).children : [shaped(child)];
     });
-    const live = node.properties?.find((p) => p.name === 'live')?.value.value;
+    const property = (name) => node.properties?.find((p) => p.name === name)?.value;
     return { role: node.role?.value, name: node.name?.value ?? '', description: node.description?.value ?? '',
-             live, children };
+             live: property('live')?.value,
+             active: property('activedescendant')?.relatedNodes?.[0]?.backendDOMNodeId,
+             domNode: node.backendDOMNodeId, children };
   };
   return shaped(nodes[0]);
 }
@@ -75,6 +77,16 @@ describe('the board', () => {
     // A new game empties them again.
     await clickButton(page, 'Button2');
     assert.deepEqual(await boardRows(page), empty);
+
+    // With the focus on the board, the marked cell is its active cell.
+    while (await page.evaluate(() => document.activeElement.localName !== 'canvas')) await page.keyboard.press('Tab');
+    for (const [key, name] of [[null, 'centre, empty'], ['ArrowLeft', 'middle left, empty'],
+      ['ArrowUp', 'top left, empty'], ['Space', 'top left, cross']]) {
+      if (key) await page.keyboard.press(key);
+      const tree = await accessibilityTree(page);
+      const board = find(tree, (n) => n.role === 'grid');
+      assert.equal(find(board, (n) => n.domNode === board.active)?.name, name, `after ${key}`);
+    }
     await page.close();
   });
 });

@@ -15,6 +15,7 @@ let browser;
 let server;
 let bare;  // a release without the pictures drawn for dense screens
 let bareServer;
+let brokenServer;  // one dense cross that is no picture
 before(async () => {
   browser = await launchChromium();
   server = await serveFolder();
@@ -22,8 +23,11 @@ before(async () => {
     for (const file of readdirSync(parts).filter((name) => /@\dx\.bmp$/.test(name))) rmSync(join(parts, file));
   });
   bareServer = await serveFolder(bare.page);
+  const broken = (request, response) => response.writeHead(200, { 'content-type': 'image/bmp' }).end('BM broken');
+  brokenServer = await serveFolder(undefined, { answers: { 'tic3@2x.bmp': broken, 'tic3@3x.bmp': broken } });
 });
 after(async () => {
+  await brokenServer?.close();
   await bareServer?.close();
   bare?.remove();
   await server?.close();
@@ -34,7 +38,6 @@ async function openAt(url, ratio, viewport = { width: 400, height: 520 }) {
   const page = await browser.newPage();
   const asked = [];
   page.on('request', (request) => asked.push(new URL(request.url()).pathname));
-  page.on('dialog', (dialog) => dialog.dismiss());
   await page.setViewport({ ...viewport, deviceScaleFactor: ratio });
   await page.goto(url);
   await waitForFirstFrame(page);
@@ -102,15 +105,17 @@ async function boardDifferences(page, factor, dense, cellNames) {
 const noDifferences = (differences) => Object.fromEntries(Object.keys(differences).map((key) => [key, 0]));
 
 describe('on a dense screen', () => {
-  const cases = [
-    { ratio: 2, release: 'with its dense pictures', dense: true },
-    { ratio: 3, release: 'with its dense pictures', dense: true },
-    { ratio: 2, release: 'without dense pictures', dense: false },
-    { ratio: 3, release: 'without dense pictures', dense: false },
-  ];
-  for (const { ratio, release, dense } of cases) {
+  // Where a release has the dense pictures they are asked for; shown only
+  // when all four read right.
+  const releases = {
+    'with its dense pictures': { served: () => server, asks: true, dense: true },
+    'without dense pictures': { served: () => bareServer, asks: false, dense: false },
+    'with a broken dense cross': { served: () => brokenServer, asks: true, dense: false },
+  };
+  const cases = [2, 3].flatMap((ratio) => Object.entries(releases).map(([release, c]) => ({ ratio, release, ...c })));
+  for (const { ratio, release, served, asks, dense } of cases) {
     test(`at ${ratio} device pixels a pixel, a release ${release} shows the board pixel for pixel`, async () => {
-      const { page, asked } = await openAt(dense ? server.url : bareServer.url, ratio);
+      const { page, asked } = await openAt(served().url, ratio);
       assert.deepEqual(await page.$eval('canvas', (c) => {
         const r = c.getBoundingClientRect();
         return [c.width, c.height, r.width, r.height];
@@ -118,7 +123,7 @@ describe('on a dense screen', () => {
       // The dense pictures are asked for where the release has them, only
       // those of this density; a release without them says no error.
       const densities = asked.filter((path) => /@\dx\./.test(path)).map((path) => path.match(/@(\d)x\./)[1]);
-      assert.deepEqual(densities, dense ? Array(4).fill(String(ratio)) : []);
+      assert.deepEqual(densities, asks ? Array(4).fill(String(ratio)) : []);
       assert.equal(await page.$('dialog'), null);
 
       await clickButton(page, 'Button1');
@@ -136,6 +141,24 @@ describe('on a dense screen', () => {
       await page.close();
     });
   }
+
+  test('a missing picture is reported once, and the board is drawn with the others', async () => {
+    const missing = await serveFolder(undefined, { leaveOut: ['tic4.bmp'] });
+    try {
+      const { page } = await openAt(missing.url, 2);
+      const dialog = await page.waitForSelector('dialog[open]');
+      assert.match(await dialog.evaluate((d) => d.textContent), /tic4\.bmp/);
+      assert.equal((await page.$$('dialog')).length, 1);
+      await page.click('dialog button');
+      await clickButton(page, 'Button1');
+      const names = await cellNames(page);
+      const differences = await boardDifferences(page, 2, false, names);
+      assert.deepEqual(differences, noDifferences(differences));
+      await page.close();
+    } finally {
+      await missing.close();
+    }
+  });
 
   test('at one device pixel a pixel, nothing more is asked for or drawn', async () => {
     const { page, asked } = await openAt(server.url, 1);
