@@ -20,8 +20,8 @@ after(async () => {
 });
 
 // The page's accessibility tree as Chromium gives it to screen readers:
-// { role, name, description, live, children }, without the nodes it
-// ignores.
+// { role, name, description, live, active (the DOM node of its active
+// descendant), domNode, children }, without the nodes it ignores.
 async function accessibilityTree(page) {
   const session = await page.createCDPSession();
   const { nodes } = await session.send('Accessibility.getFullAXTree');
