@@ -186,7 +186,7 @@ describe('every press', () => {
     { x: 113 - 1 / ratio, y: 110, k: 1 }, { x: 113, y: 110, k: 4 },
     { x: 150, y: 155 - 1 / ratio, k: 4 }, { x: 150, y: 155, k: 5 },
   ];
-  for (const ratio of [2, 3]) {
+  for (const ratio of [1.5, 2, 3]) {
     test(`lands on its cell at ${ratio} device pixels a pixel`, async () => {
       const { page } = await openAt(server.url, ratio);
       const presses = [...pressPoints.map((point, i) => ({ ...point, k: i + 1 })), ...edges(ratio)];
