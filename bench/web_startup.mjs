@@ -19,7 +19,8 @@ const goal = 1.5;
 const sizes = {};
 for (const file of readdirSync(folder)) {
   const name = bareName(file);
-  const kind = name.endsWith('.bmp') ? 'pictures' : name.endsWith('.png') ? 'icons'
+  const kind = /@\dx\.bmp$/.test(name) ? 'dense pictures' : name.endsWith('.bmp') ? 'pictures'
+    : name.endsWith('.png') ? 'icons'
     : name === 'velmaro.wasm' ? name : name === 'velmaro.html' ? 'velmaro.html with the program' : 'the rest';
   sizes[kind] = (sizes[kind] ?? 0) + gzipSync(readFileSync(join(folder, file)), { level: 9 }).length;
 }

@@ -26,6 +26,7 @@ class CanvasWindow : public WindowSystem {
 
   void draw(const TBitmap& bitmap, int x, int y) final {
     const layout::Rect drawn = canvas_.draw(bitmap, x, y);
+    drewPicture(bitmap, x, y);
     cells_.drawn(bitmap, x, y);
     if (repainting_ || drawn.width == 0) return;
     shownAsDrawn_ = true;
@@ -50,6 +51,9 @@ class CanvasWindow : public WindowSystem {
  protected:
   // Asks the window system to show `part` of the canvas soon.
   virtual void showDrawn(const layout::Rect& part) = 0;
+  // `bitmap` was drawn on the canvas at (x, y), in a repaint too: a front
+  // end that shows the board at another density draws it there as well.
+  virtual void drewPicture(const TBitmap& /*bitmap*/, int /*x*/, int /*y*/) {}
 
  private:
   Canvas canvas_;

@@ -23,6 +23,13 @@ std::string seconds(int milliseconds) {
 
 }  // namespace
 
+FetchedPictures::FetchedPictures(std::vector<std::string> files) { setFiles(std::move(files)); }
+
+void FetchedPictures::setFiles(std::vector<std::string> files) {
+  files_ = std::move(files);
+  pictures_.assign(files_.size(), Fetched{});
+}
+
 std::uint8_t* FetchedPictures::room(int index, std::size_t size) {
   if (index < 0 || index >= static_cast<int>(pictures_.size())) return nullptr;
   Fetched& picture = pictures_[index];
@@ -42,15 +49,11 @@ void FetchedPictures::refuse(int index, Refusal why, int timeLimitMs) {
 bool FetchedPictures::load(TBitmap& into, const std::string& file, std::string& problem) {
   into = TBitmap{};
   into.name = file;
-  const auto at = std::find(kPictureFiles.begin(), kPictureFiles.end(), file);
-  if (at == kPictureFiles.end()) return fail(problem, "the file is missing");
-  Fetched& picture = pictures_[at - kPictureFiles.begin()];
+  const auto at = std::find(files_.begin(), files_.end(), file);
+  if (at == files_.end()) return fail(problem, "the file is missing");
+  const Fetched& picture = pictures_[static_cast<std::size_t>(at - files_.begin())];
   switch (picture.refusal) {
-    case Refusal::none: {
-      const std::vector<std::uint8_t> bytes = std::move(picture.bytes);
-      picture = Fetched{};
-      return decodeBmp(bytes, into, problem);
-    }
+    case Refusal::none: return decodeBmp(picture.bytes, into, problem);
     case Refusal::missing: return fail(problem, "the file is missing");
     case Refusal::late: return fail(problem, "it did not arrive within " + seconds(picture.timeLimitMs));
     case Refusal::tooLarge:

@@ -2,9 +2,10 @@
 // The pictures as the page fetched them from its own folder: their bytes, or
 // why they did not come. The window reads them from here as the desktop reads
 // its files, so that a picture that came too late or too large is reported in
-// the same error box as a missing or broken file.
+// the same error box as a missing or broken file. Beside the four it may
+// fetch the pictures drawn for the screen's density, which are read the
+// same way.
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -29,14 +30,20 @@ enum class Refusal : int { none = 0, missing = 1, late = 2, tooLarge = 3, unreac
 
 class FetchedPictures {
  public:
-  // Where the page copies the `size` bytes of picture `index` (of
-  // kPictureFiles); null for an index that is no picture's.
+  // The files the page fetches, in its order: the four of kPictureFiles
+  // first, then any others.
+  explicit FetchedPictures(std::vector<std::string> files = {kPictureFiles.begin(), kPictureFiles.end()});
+  void setFiles(std::vector<std::string> files);
+  const std::vector<std::string>& files() const { return files_; }
+
+  // Where the page copies the `size` bytes of picture `index` (of files());
+  // null for an index that is no picture's.
   std::uint8_t* room(int index, std::size_t size);
   // `timeLimitMs` is the limit the page kept, for the sentence of a late one.
   void refuse(int index, Refusal why, int timeLimitMs);
 
-  // Decodes the picture fetched as `file`, as readBmpFile reads a file, and
-  // lets its bytes go.
+  // Decodes the picture fetched as `file`, as readBmpFile reads a file; it
+  // may be read again (the dense board reads the four once more).
   bool load(TBitmap& into, const std::string& file, std::string& problem);
 
  private:
@@ -45,7 +52,8 @@ class FetchedPictures {
     int timeLimitMs = kPictureTimeLimitMs;
     std::vector<std::uint8_t> bytes;
   };
-  std::array<Fetched, kPictureFiles.size()> pictures_;
+  std::vector<std::string> files_;
+  std::vector<Fetched> pictures_;
 };
 
 }  // namespace velmaro

@@ -12,8 +12,16 @@ mergeInto(LibraryManager.library, {
     ended: false,
   },
 
+  velmaro_page_ratio: function () {
+    return window.devicePixelRatio || 1;
+  },
+
+  velmaro_page_speaks_russian: function () {
+    return /^ru\b/i.test(navigator.language ?? '') ? 1 : 0;
+  },
+
   velmaro_page_open__deps: ['$velmaroPage', '$velmaroVirtualKey'],
-  velmaro_page_open: function (caption, width, height, background, textColour, font) {
+  velmaro_page_open: function (caption, width, height, backingWidth, backingHeight, background, textColour, font) {
     const page = velmaroPage;
     document.title = UTF8ToString(caption);
     // A phone shows the window across its whole width, without zooming.
@@ -32,11 +40,25 @@ mergeInto(LibraryManager.library, {
       overflow: 'hidden', background: UTF8ToString(background), color: UTF8ToString(textColour), font: UTF8ToString(font),
       visibility: 'hidden', userSelect: 'none', touchAction: 'manipulation',
     });
+    // Where the viewport is smaller than the window (a phone held
+    // sideways), the whole box is shown smaller, presses and all.
+    const fit = () => {
+      const scale = Math.min(1, window.innerWidth / width, window.innerHeight / height);
+      Object.assign(box.style, scale < 1
+        ? { transform: `scale(${scale})`, transformOrigin: 'top center', marginBottom: (scale - 1) * height + 'px' }
+        : { transform: '', marginBottom: '0' });
+    };
+    fit();
+    window.addEventListener('resize', fit);
+    // The canvas has the screen's own pixels, shown in the window's size.
     const canvas = document.createElement('canvas');
-    canvas.width = width;
-    canvas.height = height;
-    Object.assign(canvas.style, { position: 'absolute', left: '0', top: '0', display: 'block' });
+    canvas.width = backingWidth;
+    canvas.height = backingHeight;
+    Object.assign(canvas.style, { position: 'absolute', left: '0', top: '0', display: 'block',
+                                  width: width + 'px', height: height + 'px' });
     // Any button of the mouse, a pen or a finger: a press on the client area.
+    // The press's place is in the canvas's CSS pixels, which are the
+    // window's, at any density and however the box is shown.
     canvas.addEventListener('pointerdown', (event) => {
       event.preventDefault();
       _velmaro_on_press(Math.floor(event.offsetX), Math.floor(event.offsetY));
@@ -45,7 +67,15 @@ mergeInto(LibraryManager.library, {
     // time the page itself needs repainting.
     canvas.addEventListener('contextrestored', () => _velmaro_on_repaint());
     box.addEventListener('contextmenu', (event) => event.preventDefault());
-    box.append(canvas);
+    // Said to screen readers, and shown to no one.
+    const said = document.createElement('div');
+    said.id = 'velmaro-said';
+    said.setAttribute('role', 'status');
+    said.setAttribute('aria-live', 'polite');
+    Object.assign(said.style, { position: 'absolute', width: '1px', height: '1px', overflow: 'hidden',
+                                clipPath: 'inset(50%)', whiteSpace: 'nowrap' });
+    box.append(canvas, said);
+    page.said = said;
     page.box = box;
     page.context = canvas.getContext('2d');
     document.body.append(box);
@@ -71,6 +101,8 @@ mergeInto(LibraryManager.library, {
     const element = document.createElement(isButton ? 'button' : 'span');
     element.id = UTF8ToString(name);
     element.textContent = UTF8ToString(text);
+    // The captions are Russian on an English page.
+    if (/[\u0400-\u04ff]/.test(element.textContent)) element.lang = 'ru';
     Object.assign(element.style, {
       position: 'absolute', left: x + 'px', top: y + 'px', margin: '0', font: UTF8ToString(font),
       whiteSpace: 'pre', boxSizing: 'border-box',
@@ -89,6 +121,18 @@ mergeInto(LibraryManager.library, {
   velmaro_page_set_text__deps: ['$velmaroPage'],
   velmaro_page_set_text: function (id, text) {
     velmaroPage.controls[id].textContent = UTF8ToString(text);
+  },
+
+  velmaro_page_describe__deps: ['$velmaroPage'],
+  velmaro_page_describe: function (id, description) {
+    const element = velmaroPage.controls[id];
+    element.title = UTF8ToString(description);
+    element.setAttribute('aria-description', element.title);
+  },
+
+  velmaro_page_announce__deps: ['$velmaroPage'],
+  velmaro_page_announce: function (text) {
+    velmaroPage.said.textContent = UTF8ToString(text);
   },
 
   velmaro_page_enable__deps: ['$velmaroPage'],

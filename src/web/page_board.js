@@ -18,6 +18,24 @@ mergeInto(LibraryManager.library, {
       position: 'absolute', boxSizing: 'border-box', border: thickness + 'px solid ' + UTF8ToString(colour),
       pointerEvents: 'none', visibility: 'hidden',
     });
+    // For screen readers the canvas is the board, a grid of three rows of
+    // three cells, named as they show; the marked one is the active cell.
+    canvas.setAttribute('role', 'grid');
+    canvas.setAttribute('aria-label', 'Board');
+    page.cells = [];
+    for (let row = 1; row <= 3; ++row) {
+      const line = document.createElement('div');
+      line.setAttribute('role', 'row');
+      for (let column = 1; column <= 3; ++column) {
+        const cell = document.createElement('div');
+        cell.setAttribute('role', 'gridcell');
+        const k = (column - 1) * 3 + row;
+        cell.id = 'velmaro-cell' + k;
+        page.cells[k] = cell;
+        line.append(cell);
+      }
+      canvas.append(line);
+    }
     canvas.addEventListener('focus', () => { mark.style.visibility = 'visible'; });
     canvas.addEventListener('blur', () => { mark.style.visibility = 'hidden'; });
     page.box.append(mark);
@@ -26,8 +44,16 @@ mergeInto(LibraryManager.library, {
   },
 
   velmaro_page_mark__deps: ['$velmaroPage'],
-  velmaro_page_mark: function (x, y, width, height) {
+  velmaro_page_mark: function (k, x, y, width, height) {
     Object.assign(velmaroPage.mark.style, { left: x + 'px', top: y + 'px', width: width + 'px', height: height + 'px' });
+    velmaroPage.board.setAttribute('aria-activedescendant', 'velmaro-cell' + k);
+  },
+
+  velmaro_page_name_cells__deps: ['$velmaroPage'],
+  velmaro_page_name_cells: function (names) {
+    UTF8ToString(names).split('\n').slice(0, 9).forEach((name, i) => {
+      velmaroPage.cells[i + 1].setAttribute('aria-label', name);
+    });
   },
 
   // The Windows virtual-key code of a key: what keyCode gives in every

@@ -20,8 +20,13 @@ file(MAKE_DIRECTORY ${PAGE})
 
 file(GLOB pictures RELATIVE ${PARTS} ${PARTS}/*.bmp)
 list(SORT pictures)
+# The pictures drawn for dense screens (tic2@2x.bmp) are named as the others,
+# but the page asks for them only on a screen of their density.
+set(dense_pictures ${pictures})
+list(FILTER pictures EXCLUDE REGEX "@[0-9]+x\\.")
+list(FILTER dense_pictures INCLUDE REGEX "@[0-9]+x\\.")
 # What the page needs to start, and what installing it as an app needs.
-set(named velmaro.wasm ${pictures})
+set(named velmaro.wasm ${pictures} ${dense_pictures})
 set(extras velmaro.webmanifest velmaro-192.png velmaro-512.png)
 
 set(written)

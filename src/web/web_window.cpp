@@ -1,9 +1,13 @@
 #include "web/web_window.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "app/pictures.h"
+#include "kit/button_descriptions.h"
+#include "kit/cell_names.h"
+#include "kit/dense_pictures.h"
 #include "kit/layout.h"
 #include "web/page.h"
 
@@ -36,12 +40,23 @@ layout::Rect unite(const layout::Rect& a, const layout::Rect& b) {
   return {left, top, right - left, bottom - top};
 }
 
+// The density of the pictures drawn for a screen `ratio` times as dense as
+// the layout, as the scaled canvas reads them; 1 for none.
+int denseFactor(double ratio) { return std::clamp(static_cast<int>(std::ceil(ratio - 1e-6)), 1, kDensestPictures); }
+
 }  // namespace
 
 GameWindow::GameWindow(RandomSource& chance) : FormHost(chance, StartupProbe(false)) {}
 
+// On a dense screen the pictures drawn for its density are fetched too,
+// after the four, within the same limits.
 void GameWindow::open() {
+  const double ratio = velmaro_page_ratio();
+  ratio_ = std::isfinite(ratio) && ratio > 1 ? ratio : 1;
   std::vector<std::string> files(kPictureFiles.begin(), kPictureFiles.end());
+  if (const int factor = denseFactor(ratio_); factor > 1)
+    for (std::string_view picture : kPictureFiles) files.push_back(densePictureName(picture, factor));
+  pictures_.setFiles(files);
   std::vector<const char*> names;
   for (const std::string& file : files) names.push_back(file.c_str());
   velmaro_page_fetch(names.data(), static_cast<int>(names.size()), static_cast<int>(kMaxPictureBytes),
@@ -52,13 +67,21 @@ void GameWindow::open() {
 // is made, created and first shown in one go.
 void GameWindow::start() {
   using namespace layout;
-  velmaro_page_open(std::string(kCaption).c_str(), kClientWidth, kClientHeight, cssColour(kBackground).c_str(),
-                    cssColour(kText).c_str(), cssFont(kWindowFont).c_str());
+  if (ratio_ > 1)
+    dense_.emplace(ratio_, [this](TBitmap& into, const std::string& file, std::string& problem) {
+      return pictures_.load(into, file, problem);
+    });
+  velmaro_page_open(std::string(kCaption).c_str(), kClientWidth, kClientHeight, dense_ ? dense_->width() : kClientWidth,
+                    dense_ ? dense_->height() : kClientHeight, cssColour(kBackground).c_str(), cssColour(kText).c_str(),
+                    cssFont(kWindowFont).c_str());
+  const Language language = velmaro_page_speaks_russian() ? Language::russian : Language::english;
   for (int id = 0; id < static_cast<int>(kControls.size()); ++id) {
     const Control& c = kControls[id];
     velmaro_page_add_control(id, std::string(c.name).c_str(), c.kind == Kind::button, c.place.x, c.place.y,
                              c.place.width, c.place.height, std::string(c.text).c_str(), cssFont(c.font).c_str(),
                              c.tabOrder + 1);
+    if (c.kind == Kind::button)
+      velmaro_page_describe(id, std::string(buttonDescription(static_cast<ControlId>(id), language)).c_str());
   }
   velmaro_page_add_board(static_cast<int>(kTabOrder.size()) + 1, kMarkThickness, cssColour(kMarkColour).c_str());
   showMark();
@@ -68,9 +91,11 @@ void GameWindow::start() {
 
 void GameWindow::repaint() {
   if (!running()) return;
-  drawn_ = {0, 0, 0, 0};
+  drawn_ = drawnDense_ = {0, 0, 0, 0};
   paint();  // the form paints itself
-  copyToPage({0, 0, Canvas::kWidth, Canvas::kHeight});
+  copyToPage(dense_ ? layout::Rect{0, 0, dense_->width(), dense_->height()}
+                    : layout::Rect{0, 0, Canvas::kWidth, Canvas::kHeight});
+  settle();
 }
 
 void GameWindow::onClick(int control) {
@@ -95,10 +120,32 @@ bool GameWindow::onKey(int control, std::uint16_t virtualKey, bool onBoard, bool
 
 void GameWindow::showMark() {
   const layout::Rect m = boardFocus().markPlace();
-  velmaro_page_mark(m.x, m.y, m.width, m.height);
+  velmaro_page_mark(boardFocus().cell(), m.x, m.y, m.width, m.height);
 }
 
-void GameWindow::setLabel2(std::string_view text) { velmaro_page_set_text(layout::kLabel2, std::string(text).c_str()); }
+void GameWindow::settle() {
+  if (!running()) return;
+  const std::string& now = cells().text();
+  if (label2_ != saidLabel2_) {
+    saidLabel2_ = label2_;
+    // A screen reader does not read a cell again when its name changes, so
+    // the result says the marks of its turn first.
+    const std::string marks = label2_.empty() ? std::string() : marksPlaced(settled_, cells());
+    velmaro_page_announce((marks.empty() ? label2_ : marks + ". " + label2_).c_str());
+  }
+  if (now != named_) {
+    std::string names;
+    for (int k = 1; k <= 9; ++k) names += cellName(cells(), k) + "\n";
+    velmaro_page_name_cells(names.c_str());
+    named_ = now;
+  }
+  settled_ = now;
+}
+
+void GameWindow::setLabel2(std::string_view text) {
+  label2_ = text;
+  velmaro_page_set_text(layout::kLabel2, label2_.c_str());
+}
 
 void GameWindow::enableButton(layout::ControlId button, bool enabled) { velmaro_page_enable(button, enabled); }
 
@@ -115,20 +162,29 @@ void GameWindow::endProgram() {
 
 void GameWindow::showDrawn(const layout::Rect& part) { drawn_ = unite(drawn_, part); }
 
+void GameWindow::drewPicture(const TBitmap& bitmap, int x, int y) {
+  if (dense_) drawnDense_ = unite(drawnDense_, dense_->draw(bitmap, x, y));
+}
+
 void GameWindow::present() {
-  if (!running() || drawn_.width == 0) return;
-  paint();  // only shows what the game drew
-  copyToPage(drawn_);
-  drawn_ = {0, 0, 0, 0};
+  if (running() && drawn_.width != 0) {
+    paint();  // only shows what the game drew
+    copyToPage(dense_ ? drawnDense_ : drawn_);
+    drawn_ = drawnDense_ = {0, 0, 0, 0};
+  }
+  settle();
 }
 
 // The canvas's pixels 0xffRRGGBB as the page's bytes R, G, B, A: on the
 // little-endian WebAssembly, the words 0xffBBGGRR.
 void GameWindow::copyToPage(const layout::Rect& part) {
+  if (part.width <= 0 || part.height <= 0) return;
+  const std::uint32_t* pixels = dense_ ? dense_->pixels() : canvas().pixels();
+  const int width = dense_ ? dense_->width() : Canvas::kWidth;
   rgba_.resize(static_cast<std::size_t>(part.width) * part.height);
   std::uint32_t* out = rgba_.data();
   for (int y = part.y; y < part.y + part.height; ++y) {
-    const std::uint32_t* row = canvas().pixels() + y * Canvas::kWidth + part.x;
+    const std::uint32_t* row = pixels + static_cast<std::size_t>(y) * width + part.x;
     for (int x = 0; x < part.width; ++x) {
       const std::uint32_t p = row[x];
       *out++ = (p & 0xff00ff00u) | (p >> 16 & 0xffu) | (p & 0xffu) << 16;

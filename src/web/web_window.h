@@ -1,12 +1,17 @@
 #pragma once
 // The browser window: lays out the page's controls from the layout table,
 // hands the page's events to the kit's form host, and copies what the game
-// drew on the kit's canvas to the page's canvas after each event.
+// drew on the kit's canvas to the page's canvas after each event: on a dense
+// screen, the same drawn on device pixels. After each event it names the
+// board's cells to screen readers and says a new result.
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "kit/form_host.h"
+#include "kit/scaled_canvas.h"
 #include "web/fetched_pictures.h"
 
 namespace velmaro {
@@ -50,16 +55,28 @@ class GameWindow final : public FormHost {
   void endProgram() override;
   void quit(int) override {}  // a page is never started by a start-up probe
   void showDrawn(const layout::Rect& part) override;
+  void drewPicture(const TBitmap& bitmap, int x, int y) override;
 
  private:
   // Shows what the game drew during the event that just ran.
   void present();
   void showMark();
+  // The event is done: the cells are named afresh where they changed, and a
+  // result that appeared or changed is said with the marks of its turn.
+  void settle();
+  // Copies `part` of the canvas shown, in its own pixels, to the page.
   void copyToPage(const layout::Rect& part);
 
+  double ratio_ = 1;  // the screen's device pixels to a layout pixel
   FetchedPictures pictures_;
-  layout::Rect drawn_{0, 0, 0, 0};   // the part drawn since the last copy
+  std::optional<ScaledCanvas> dense_;  // on a screen denser than the layout
+  layout::Rect drawn_{0, 0, 0, 0};     // the part drawn since the last copy
+  layout::Rect drawnDense_{0, 0, 0, 0};
   std::vector<std::uint32_t> rgba_;  // the page's bytes R, G, B, A
+  // Label2's text, and as it was when it was last said.
+  std::string label2_, saidLabel2_;
+  // The cells after the last event, and as they were last named.
+  std::string settled_ = std::string(9, '-'), named_;
 };
 
 }  // namespace velmaro

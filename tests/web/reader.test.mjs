@@ -1,0 +1,157 @@
+// The page as a screen reader reads it, through Chromium's accessibility
+// tree: the board a grid of nine cells named by their places and what they
+// show, the result said in a polite live region with the marks of its turn,
+// and the buttons' Russian captions with their descriptions.
+
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { launchChromium, openPage, serveFolder } from './browser.mjs';
+import { clickButton, clickCell, label2 } from './window.mjs';
+
+let browser;
+let server;
+before(async () => {
+  browser = await launchChromium();
+  server = await serveFolder();
+});
+after(async () => {
+  await server?.close();
+  await browser?.close();
+});
+
+// The page's accessibility tree as Chromium gives it to screen readers:
+// { role, name, description, live, active (the DOM node of its active
+// descendant), domNode, children }, without the nodes it ignores.
+async function accessibilityTree(page) {
+  const session = await page.createCDPSession();
+  const { nodes } = await session.send('Accessibility.getFullAXTree');
+  await session.detach();
+  const byId = new Map(nodes.map((node) => [node.nodeId, node]));
+  const shaped = (node) => {
+    const children = (node.childIds ?? []).flatMap((id) => {
+      const child = byId.get(id);
+      if (!child) return [];
+      return child.ignored ? shaped(child).children : [shaped(child)];
+    });
+    const property = (name) => node.properties?.find((p) => p.name === name)?.value;
+    return { role: node.role?.value, name: node.name?.value ?? '', description: node.description?.value ?? '',
+             live: property('live')?.value,
+             active: property('activedescendant')?.relatedNodes?.[0]?.backendDOMNodeId,
+             domNode: node.backendDOMNodeId, children };
+  };
+  return shaped(nodes[0]);
+}
+
+const find = (node, wanted) => wanted(node) ? node
+  : node.children.reduce((found, child) => found ?? find(child, wanted), undefined);
+const all = (node, wanted) => [...(wanted(node) ? [node] : []), ...node.children.flatMap((c) => all(c, wanted))];
+const textOf = (node) => node.role === 'StaticText' ? node.name : node.children.map(textOf).join('');
+
+// The board's cells in reading order, rows of three, by their names.
+async function boardRows(page) {
+  const board = find(await accessibilityTree(page), (n) => n.role === 'grid');
+  assert.ok(board, 'no grid in the accessibility tree');
+  assert.equal(board.name, 'Board');
+  const rows = board.children.filter((n) => n.role === 'row');
+  return rows.map((row) => all(row, (n) => n.role === 'gridcell').map((cell) => cell.name));
+}
+
+const places = [['top left', 'top middle', 'top right'], ['middle left', 'centre', 'middle right'],
+  ['bottom left', 'bottom middle', 'bottom right']];
+// Cell k runs down each column in turn; the tree reads by rows.
+const inReadingOrder = (rows) => [1, 2, 3, 4, 5, 6, 7, 8, 9].map((k) => rows[(k - 1) % 3][Math.floor((k - 1) / 3)]);
+
+describe('the board', () => {
+  test('is a grid of three rows of three cells, named as they show, that follows the game', async () => {
+    const page = await openPage(browser, server.url);
+    const empty = places.map((row) => row.map((place) => `${place}, empty`));
+    assert.deepEqual(await boardRows(page), empty);
+    await clickButton(page, 'Button1');
+    await clickCell(page, 5);
+    const cells = (await boardRows(page)).flat();
+    assert.equal(cells[4], 'centre, cross');
+    assert.equal(cells.filter((name) => name.endsWith(', nought')).length, 1, cells.join(' / '));
+    assert.equal(cells.filter((name) => name.endsWith(', empty')).length, 7, cells.join(' / '));
+    // Each keeps its place whatever it shows.
+    assert.deepEqual(cells.map((name) => name.split(', ')[0]), places.flat());
+    // A new game empties them again.
+    await clickButton(page, 'Button2');
+    assert.deepEqual(await boardRows(page), empty);
+
+    // With the focus on the board, the marked cell is its active cell.
+    while (await page.evaluate(() => document.activeElement.localName !== 'canvas')) await page.keyboard.press('Tab');
+    for (const [key, name] of [[null, 'centre, empty'], ['ArrowLeft', 'middle left, empty'],
+      ['ArrowUp', 'top left, empty'], ['Space', 'top left, cross']]) {
+      if (key) await page.keyboard.press(key);
+      const tree = await accessibilityTree(page);
+      const board = find(tree, (n) => n.role === 'grid');
+      assert.equal(find(board, (n) => n.domNode === board.active)?.name, name, `after ${key}`);
+    }
+    await page.close();
+  });
+});
+
+describe('the result', () => {
+  test('is said politely with the marks of its turn, once per result', async () => {
+    const page = await openPage(browser, server.url);
+    const said = async () => {
+      const region = find(await accessibilityTree(page), (n) => n.live === 'polite');
+      assert.ok(region, 'no polite live region');
+      assert.equal(region.role, 'status');
+      return textOf(region);
+    };
+    for (const button of ['Button1', 'Button4']) {
+      await clickButton(page, button);
+      assert.equal(await said(), '');
+      let message = '';
+      let before;
+      let now = inReadingOrder(await boardRows(page));
+      while (!message) {
+        const k = now.findIndex((name) => name.endsWith(', empty')) + 1;
+        assert.ok(k > 0, 'no free cell and no message');
+        before = now;
+        await clickCell(page, k);
+        now = inReadingOrder(await boardRows(page));
+        message = await label2(page);
+        if (!message) assert.equal(await said(), '');
+      }
+      // The marks of the turn, in reading order, as the cells now name them.
+      const marks = now.filter((name, i) => name !== before[i]).map((name) => name.split(', '));
+      const reading = places.flat();
+      marks.sort((a, b) => reading.indexOf(a[0]) - reading.indexOf(b[0]));
+      assert.equal(await said(), `${marks.map((m) => m.join(', ')).join('; ')}. ${message}`);
+    }
+    await page.close();
+  });
+});
+
+describe('the buttons', () => {
+  const descriptions = {
+    en: ['you and the computer take turns; three of your crosses in a line win',
+      'whoever completes a line of their own marks loses', 'the computer opens',
+      'both place crosses; whoever completes any line loses'],
+    ru: ['вы и компьютер ходите по очереди; три ваших крестика в ряд — победа',
+      'кто выстроит ряд из своих знаков, тот проиграл', 'первый ход делает компьютер',
+      'оба ставят крестики; кто выстроит любой ряд, тот проиграл'],
+  };
+  const captions = ['Крестики-нолики', 'Поддавки', 'Пасс', 'Крестики поддавки'];
+  for (const [language, said] of [['en-GB', descriptions.en], ['ru-RU', descriptions.ru], ['de', descriptions.en]]) {
+    test(`say what their games are in the browser's language (${language}), in Russian captions`, async () => {
+      const page = await openPage(browser, server.url, (language) => {
+        Object.defineProperty(Navigator.prototype, 'language', { get: () => language });
+      }, language);
+      const tree = await accessibilityTree(page);
+      const ids = ['Button1', 'Button2', 'Button3', 'Button4'];
+      for (const [i, id] of ids.entries()) {
+        const button = find(tree, (n) => n.role === 'button' && n.name === captions[i]);
+        assert.ok(button, `no button ${captions[i]}`);
+        assert.equal(button.description, said[i], id);
+        assert.deepEqual(await page.$eval(`#${id}`, (b) => [b.title, b.lang]), [said[i], 'ru'], id);
+      }
+      // The page around them is English, the result too.
+      assert.equal(await page.$eval('html', (h) => h.lang), 'en');
+      assert.equal(await page.$eval('#Label2', (l) => l.lang), '');
+      await page.close();
+    });
+  }
+});
