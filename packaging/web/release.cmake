@@ -5,12 +5,16 @@
 # the pictures are named by their contents (velmaro.<hash>.wasm,
 # tic2.<hash>.bmp), so that a name always means the same bytes: velmaro.html
 # names this release's files and nothing else, and no cache, the browser's or
-# the service worker's, can give another release's file under one of them. The service worker is written with every file and
-# its hash, and the release's own hash, so a new release is a new worker.
+# the service worker's, can give another release's file under one of them.
+# The service worker is written with every file and its hash, and the
+# release's own hash, so a new release is a new worker.
 # Files are written before the page that names them, the page before the
 # worker, and files of earlier releases removed last.
 cmake_minimum_required(VERSION 3.25)
+# The worker's template lies beside this script; the page's, with the
+# front end in src/web/.
 set(templates ${CMAKE_CURRENT_LIST_DIR})
+set(page_template ${CMAKE_CURRENT_LIST_DIR}/../../src/web/velmaro.html.in)
 foreach(folder PARTS PAGE)
   if(NOT ${folder})
     message(FATAL_ERROR "release.cmake: -D${folder}=FOLDER is needed")
@@ -64,7 +68,7 @@ string(TOLOWER "${VELMARO_PROGRAM}" program)
 if(program MATCHES "</script|<!--")
   message(FATAL_ERROR "release.cmake: velmaro.js holds what would end its script in velmaro.html")
 endif()
-configure_file(${templates}/velmaro.html.in ${PAGE}/velmaro.html @ONLY)
+configure_file(${page_template} ${PAGE}/velmaro.html @ONLY)
 file(SHA256 ${PAGE}/velmaro.html hash)
 list(APPEND written velmaro.html)
 file(SIZE ${PAGE}/velmaro.html size)
