@@ -360,8 +360,12 @@ QPoint GameWindow::layoutPoint(QPointF at) const {
 }
 
 // The window's own keys, while no button has the focus; a key a button
-// leaves to Qt comes here too, and is not the window's.
+// leaves to Qt comes here too, and is not the window's. Where Qt tells of
+// it (6.6 on), a new scale on the same screen too.
 bool GameWindow::event(QEvent* event) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+  if (event->type() == QEvent::DevicePixelRatioChange) followScale();
+#endif
   const bool own = focusWidget() == nullptr || focusWidget() == this;
   if (own && gameTakes(*this, std::nullopt, event)) return true;
   return QWidget::event(event);

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -71,20 +72,20 @@ class DenseScreen : public ::testing::Test {
   QStringList errors;
 };
 
-// The board as shown after a cross in the top-left cell and the computer's
-// nought in the centre, from the files of the folder it runs in; `dense`
-// says whether those are the pictures drawn for the density.
-void expectBoardAsDrawn(const QStringList& errors, GameWindow& window, bool dense) {
-  window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  const double scale = window.devicePixelRatioF();
-  ASSERT_GT(scale, 1) << "QT_SCALE_FACTOR sets the scale";
+// A classic game with a cross in the top-left cell and the computer's
+// nought in the centre.
+void playCrossAndNought(GameWindow& window) {
   QTest::mouseClick(window.button(kButton1), Qt::LeftButton);
   const Point first = pressPointOf(1);
   QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(first.x, first.y));
   ASSERT_EQ(window.cells().text(), "X...O....");
-  EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+}
 
+// The board of playCrossAndNought as grabbed at the window's device pixel
+// ratio, from the files of the folder it runs in; `dense` says whether
+// those are the pictures drawn for the density.
+void expectBoardShown(GameWindow& window, bool dense) {
+  const double scale = window.devicePixelRatioF();
   const QImage shown = window.grab().toImage();
   ASSERT_EQ(shown.width(), deviceEdge(window.width(), scale)) << "the grab is at device pixels";
   ASSERT_EQ(shown.height(), deviceEdge(window.height(), scale));
@@ -98,6 +99,15 @@ void expectBoardAsDrawn(const QStringList& errors, GameWindow& window, bool dens
         holds(shown, expected(file, scale, dense), deviceEdge(cellXOf(k), scale), deviceEdge(cellYOf(k), scale)))
         << "cell " << k << ", " << file;
   }
+}
+
+void expectBoardAsDrawn(const QStringList& errors, GameWindow& window, bool dense) {
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  ASSERT_GT(window.devicePixelRatioF(), 1) << "QT_SCALE_FACTOR sets the scale";
+  playCrossAndNought(window);
+  EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+  expectBoardShown(window, dense);
 }
 
 TEST_F(DenseScreen, ShowsThePicturesDrawnForTheDensityPixelForPixel) {
@@ -195,6 +205,33 @@ TEST_F(DenseScreen, APressLandsOnTheCellOfTheLayoutPixelItShows) {
       EXPECT_EQ(crossAt(window), cellAtPress(x, y))
           << (e.across ? "x" : "y") << " device pixel " << device << ", layout pixel " << (e.across ? x : y);
     }
+}
+
+// Offscreen with two screens side by side, one at the layout's density and
+// one at twice it (two_screens.json): the window opens on the first, and
+// moved to the other and back, its board follows each screen's density.
+TEST(TwoScreens, TheBoardFollowsTheDensityOfTheScreenTheWindowIsOn) {
+  QScreen *plain = nullptr, *dense = nullptr;
+  for (QScreen* s : QGuiApplication::screens()) (s->devicePixelRatio() > 1 ? dense : plain) = s;
+  if (!plain || !dense) GTEST_SKIP() << "needs a plain and a dense screen";
+  ScriptedRandom chance;
+  for (int i = 0; i < 100; ++i) chance.add(0.5);
+  GameWindow window(chance, [](QWidget*, const QString&) {});
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  ASSERT_EQ(window.screen(), plain);
+  playCrossAndNought(window);
+  expectBoardShown(window, true);
+  EXPECT_EQ(window.scaledCanvas(), nullptr);
+
+  for (QScreen* to : {dense, plain}) {
+    window.setScreen(to);
+    window.move(to->geometry().topLeft() + QPoint(kFrame.x, kFrame.y));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.devicePixelRatioF() == to->devicePixelRatio(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (window.scaledCanvas() != nullptr) == (to == dense); }))
+        << "the window repaints for the new density";
+    expectBoardShown(window, true);
+  }
 }
 
 }  // namespace
