@@ -201,7 +201,7 @@ void GameWindow::layOut() {
 }
 
 // The window goes to its place in the layout when it is wholly on the screen
-// it opens on there (the one at that place, or else Qt's first), and
+// it opens on there (the one at that place, or else the primary one), and
 // otherwise to the nearest place where it is: on a small screen, or one
 // scaled up, the buttons and the result below the board stay in sight.
 void GameWindow::placeOnItsScreen() {
