@@ -115,6 +115,19 @@ TEST_F(DenseScreen, ShowsThePicturesDrawnForTheDensityPixelForPixel) {
   expectBoardAsDrawn(errors, window, true);
 }
 
+// The game reads its pictures from the folder it runs in: this one, for as
+// long as this lives.
+class InFolder {
+ public:
+  explicit InFolder(const QString& folder) : home_(QDir::currentPath()) { EXPECT_TRUE(QDir::setCurrent(folder)); }
+  ~InFolder() { QDir::setCurrent(home_); }
+  InFolder(const InFolder&) = delete;
+  InFolder& operator=(const InFolder&) = delete;
+
+ private:
+  QString home_;
+};
+
 // Without a whole set of dense pictures (none there, or one of them broken)
 // the window shows the pictures themselves scaled, and says nothing of it.
 TEST_F(DenseScreen, WithoutAWholeDenseSetScalesThePicturesThemselves) {
@@ -125,7 +138,6 @@ TEST_F(DenseScreen, WithoutAWholeDenseSetScalesThePicturesThemselves) {
   } cases[] = {{"no dense pictures", false, nullptr},
                {"a broken tic4@2x.bmp", true, "tic4@2x.bmp"},
                {"a broken tic4@3x.bmp", true, "tic4@3x.bmp"}};
-  const QString home = QDir::currentPath();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     QTemporaryDir folder;
@@ -136,18 +148,15 @@ TEST_F(DenseScreen, WithoutAWholeDenseSetScalesThePicturesThemselves) {
       ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
       broken.write("BM not a picture");
     }
-    ASSERT_TRUE(QDir::setCurrent(folder.path()));
-    {
-      QStringList caseErrors;
-      GameWindow window(chance, [&](QWidget*, const QString& m) { caseErrors << m; });
-      window.show();
-      ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-      const int factor = static_cast<int>(std::ceil(window.devicePixelRatioF() - 1e-6));
-      // A broken picture of another density than the screen's spoils nothing.
-      const bool dense = c.broken && !QString(c.broken).contains(QString("@%1x").arg(factor));
-      expectBoardAsDrawn(caseErrors, window, dense);
-    }
-    QDir::setCurrent(home);
+    const InFolder there(folder.path());
+    QStringList caseErrors;
+    GameWindow window(chance, [&](QWidget*, const QString& m) { caseErrors << m; });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const int factor = static_cast<int>(std::ceil(window.devicePixelRatioF() - 1e-6));
+    // A broken picture of another density than the screen's spoils nothing.
+    const bool dense = c.broken && !QString(c.broken).contains(QString("@%1x").arg(factor));
+    expectBoardAsDrawn(caseErrors, window, dense);
   }
 }
 
