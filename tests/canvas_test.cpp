@@ -97,6 +97,41 @@ TEST(RepaintRule, TheGamesDrawingIsShownAsDrawnAndASystemRepaintRunsFormPaint) {
   EXPECT_EQ(window.canvas().pixel(44, 78), 0xff000000u | '5');
 }
 
+// On a dense screen the game's drawing lands on a canvas at the screen's
+// density too: a new scale's canvas is filled from the state by the next
+// repaint, even one that would only show what the game drew, and follows
+// the game's drawing from then on.
+TEST(RepaintRule, ACanvasAtANewScaleIsFilledByTheNextRepaintAndFollowsTheGame) {
+  ShowingWindow window;
+  ScriptedRandom chance;
+  for (int i = 0; i < 50; ++i) chance.add(0.5);
+  TForm1 form(window, chance);
+  form.FormCreate();
+  window.setScale(1);
+  EXPECT_EQ(window.scaledCanvas(), nullptr) << "none at the layout's own density";
+  form.Button2Click();  // nine empty cells drawn by the game itself
+
+  window.setScale(2);
+  const ScaledCanvas* dense = window.scaledCanvas();
+  ASSERT_NE(dense, nullptr);
+  EXPECT_EQ(dense->width(), 680);
+  window.repaintCanvas(form);
+  EXPECT_EQ(dense->pixel(2 * 20, 2 * 60), 0xff808080u) << "the background, drawn by FormPaint";
+  EXPECT_EQ(dense->pixel(2 * 44 + 1, 2 * 78 + 1), 0xff000000u | '5');
+  form.FormMouseDown(50, 100);  // the player's cross in the top-left cell
+  EXPECT_EQ(dense->pixel(2 * 44 + 1, 2 * 78 + 1), 0xff000000u | '3');
+  window.setScale(2);
+  EXPECT_EQ(window.scaledCanvas(), dense) << "the same scale keeps its canvas";
+
+  window.setScale(1.5);
+  ASSERT_NE(window.scaledCanvas(), nullptr);
+  EXPECT_EQ(window.scaledCanvas()->width(), 510);
+  window.repaintCanvas(form);
+  EXPECT_EQ(window.scaledCanvas()->pixel(66, 117), 0xff000000u | '3');
+  window.setScale(1);
+  EXPECT_EQ(window.scaledCanvas(), nullptr);
+}
+
 TEST(Layout, TabOrderListsTheButtonsByTheirTabOrder) {
   for (std::size_t i = 0; i < layout::kTabOrder.size(); ++i)
     EXPECT_EQ(layout::kControls[layout::kTabOrder[i]].tabOrder, static_cast<int>(i));

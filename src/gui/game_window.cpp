@@ -7,9 +7,13 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
+#include <QWindow>
+#include <cmath>
 
 #include "kit/key_codes.h"
+#include "kit/screen_scale.h"
 #include "kit/text_colour.h"
 
 namespace velmaro {
@@ -157,7 +161,7 @@ QLabel* GameWindow::label(layout::ControlId id) const { return static_cast<QLabe
 void GameWindow::layOut() {
   using namespace layout;
   setWindowTitle(text(kCaption));
-  move(kFrame.x, kFrame.y);
+  placeOnItsScreen();
   resize(kFrame.width, kFrame.height);
   setFont(gameFont(kWindowFont));
   QPalette pal = palette();
@@ -196,6 +200,23 @@ void GameWindow::layOut() {
   colourLabelText();
 }
 
+// The window goes to its place in the layout when it is wholly on the screen
+// it opens on there (the one at that place, or else the primary one), and
+// otherwise to the nearest place where it is: on a small screen, or one
+// scaled up, the buttons and the result below the board stay in sight.
+void GameWindow::placeOnItsScreen() {
+  const QPoint place(layout::kFrame.x, layout::kFrame.y);
+  const QScreen* opensOn = QGuiApplication::screenAt(place);
+  if (opensOn == nullptr) opensOn = screen();
+  if (opensOn == nullptr) {
+    move(place);
+    return;
+  }
+  const QRect free = opensOn->availableGeometry();
+  const ScreenPoint at = placeOnScreen(layout::kFrame, {free.x(), free.y(), free.width(), free.height()});
+  move(at.x, at.y);
+}
+
 // The labels' text in the system's window-text colour while that reads on
 // the light green, in black when it does not (a dark desktop theme). The
 // buttons keep the theme's colours.
@@ -225,7 +246,14 @@ void GameWindow::changeEvent(QEvent* event) {
 // Only while the window has the size fitted last: a window maximized, or
 // resized by the user or by the window manager, keeps its size.
 // The frame the window manager last told, where it tells it; else Qt's.
-void GameWindow::fitFrame() { fitFrame(toldFrame_.isValid() ? toldFrame_ : frameGeometry().size() - size()); }
+// The window manager's frame is in device pixels: in Qt's, rounded up, so
+// that the window with its frame is never larger than the layout's.
+void GameWindow::fitFrame() {
+  if (!toldFrame_.isValid()) return fitFrame(frameGeometry().size() - size());
+  const double ratio = devicePixelRatioF();
+  fitFrame(QSize(static_cast<int>(std::ceil(toldFrame_.width() / ratio - 1e-6)),
+                 static_cast<int>(std::ceil(toldFrame_.height() / ratio - 1e-6))));
+}
 
 void GameWindow::fitFrame(QSize frame) {
   const QSize outer(layout::kFrame.width, layout::kFrame.height);
@@ -237,6 +265,11 @@ void GameWindow::fitFrame(QSize frame) {
 
 void GameWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  // Moved to a screen of another density, the window is drawn for it.
+  if (QWindow* handle = windowHandle(); handle && !screenWatched_) {
+    screenWatched_ = true;
+    connect(handle, &QWindow::screenChanged, this, [this] { followScale(); });
+  }
   // Where the frame is known at once (Wayland's decorations), after the
   // show has settled.
   QTimer::singleShot(0, this, [this] { fitFrame(); });
@@ -253,7 +286,9 @@ void GameWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void GameWindow::showDrawn(const layout::Rect& part) {
-  update(qRect(part));
+  // On a dense screen the part's edges fall between Qt's pixels: one more
+  // all round holds every device pixel the dense canvas drew on.
+  update(scale_ > 1 ? qRect(part).adjusted(-1, -1, 1, 1) : qRect(part));
   access_->drawn();
 }
 
@@ -279,22 +314,58 @@ void GameWindow::endProgram() {
 
 void GameWindow::quit(int status) { QCoreApplication::exit(status); }
 
+// The canvas for the window's device pixel ratio; a new ratio (another
+// screen, another scale on this one) repaints the whole window on a canvas
+// of its own.
+void GameWindow::followScale() {
+  const double ratio = devicePixelRatioF();
+  if (ratio == scale_) return;
+  scale_ = ratio;
+  setScale(ratio);
+  update();
+}
+
 void GameWindow::paintEvent(QPaintEvent*) {
+  followScale();
   paint();
   QPainter p(this);
-  p.drawImage(0, 0, view_);
+  if (const ScaledCanvas* dense = scaledCanvas()) {
+    // An image of the same density as the window: Qt copies it pixel for
+    // pixel, with no smoothing.
+    QImage shown(reinterpret_cast<const uchar*>(dense->pixels()), dense->width(), dense->height(), dense->width() * 4,
+                 QImage::Format_RGB32);
+    shown.setDevicePixelRatio(dense->scale());
+    p.drawImage(QPointF(0, 0), shown);
+  } else {
+    p.drawImage(0, 0, view_);
+  }
   // Queued, so that this paint is out first.
   if (waitsForFirstFrame()) QTimer::singleShot(0, this, [this] { painted(); });
 }
 
 void GameWindow::mousePressEvent(QMouseEvent* event) {
-  const QPoint at = event->position().toPoint();
+  const QPoint at = layoutPoint(event->position());
   press(at.x(), at.y());
 }
 
+// The layout pixel a press at `at` (in Qt's pixels) is on: on a dense
+// screen, the one the canvas shows on the device pixel pressed, so that a
+// press lands on the cell drawn under it.
+QPoint GameWindow::layoutPoint(QPointF at) const {
+  if (scale_ <= 1) return at.toPoint();
+  auto along = [this](double qtPixels) {
+    return layoutPixel(static_cast<int>(std::floor(qtPixels * scale_ + 1e-6)), scale_);
+  };
+  return QPoint(along(at.x()), along(at.y()));
+}
+
 // The window's own keys, while no button has the focus; a key a button
-// leaves to Qt comes here too, and is not the window's.
+// leaves to Qt comes here too, and is not the window's. Where Qt tells of
+// it (6.6 on), a new scale on the same screen too.
 bool GameWindow::event(QEvent* event) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+  if (event->type() == QEvent::DevicePixelRatioChange) followScale();
+#endif
   const bool own = focusWidget() == nullptr || focusWidget() == this;
   if (own && gameTakes(*this, std::nullopt, event)) return true;
   return QWidget::event(event);

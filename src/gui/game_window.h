@@ -1,7 +1,8 @@
 #pragma once
 // The desktop window: lays out the controls from the layout table, hands
 // Qt's events to the kit's form host, and shows the canvas the game draws
-// on in every paint event.
+// on in every paint event: on a screen denser than the layout (a device
+// pixel ratio above 1), the canvas at the screen's density, pixel for pixel.
 
 #include <QImage>
 #include <QWidget>
@@ -56,15 +57,20 @@ class GameWindow final : public QWidget, public FormHost {
 
  private:
   void layOut();
+  void placeOnItsScreen();
+  void followScale();
+  QPoint layoutPoint(QPointF at) const;
   void fitFrame();
   void fitFrame(QSize frame);
   void colourLabelText();
 
   ErrorBox errorBox_;
-  QImage view_;              // the canvas, as Qt sees it
+  QImage view_;       // the canvas, as Qt sees it
+  double scale_ = 1;  // the device pixel ratio the canvas is drawn for
+  bool screenWatched_ = false;
   QSize fittedFrame_{0, 0};  // the frame's share of the outer size when last fitted
   std::unique_ptr<FrameExtentsWatch> frameWatch_;
-  QSize toldFrame_;  // the frame as the X11 window manager last told it; invalid until it does
+  QSize toldFrame_;  // the frame as the X11 window manager last told it, in device pixels; invalid until it does
   std::array<QWidget*, layout::kControls.size()> controls_{};
   QWidget* board_ = nullptr;
   std::unique_ptr<AccessibleGame> access_;

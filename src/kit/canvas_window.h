@@ -5,13 +5,19 @@
 // What the game draws lands on the canvas at once and the front end is asked
 // to show that part as drawn; a repaint the window system asks for runs
 // `FormPaint` first, unless it only shows what the game drew itself.
+// On a screen denser than the layout, the same drawing also lands on a
+// canvas at the screen's density (setScale), which the front end shows in
+// place of the layout-sized one.
 
+#include <cmath>
+#include <memory>
 #include <string>
 
 #include "app/main_window.h"
 #include "kit/bitmap_file.h"
 #include "kit/canvas.h"
 #include "kit/cell_view.h"
+#include "kit/scaled_canvas.h"
 
 namespace velmaro {
 
@@ -26,6 +32,7 @@ class CanvasWindow : public WindowSystem {
 
   void draw(const TBitmap& bitmap, int x, int y) final {
     const layout::Rect drawn = canvas_.draw(bitmap, x, y);
+    if (scaled_) scaled_->draw(bitmap, x, y);
     drewPicture(bitmap, x, y);
     cells_.drawn(bitmap, x, y);
     if (repainting_ || drawn.width == 0) return;
@@ -45,6 +52,25 @@ class CanvasWindow : public WindowSystem {
     shownAsDrawn_ = false;
   }
 
+  // The screen shows `scale` device pixels a layout pixel each way: above 1,
+  // every later drawing also lands on a canvas at that density, whose
+  // pictures are read with loadBitmap, and the next repaint runs FormPaint
+  // so that it shows the whole window; at 1 (or below) there is none. The
+  // same scale again changes nothing.
+  void setScale(double scale) {
+    const bool dense = scale > 1 + kSameScale;
+    if (dense == (scaled_ != nullptr) && (!dense || std::abs(scaled_->scale() - scale) < kSameScale)) return;
+    scaled_.reset();
+    if (dense)
+      scaled_ =
+          std::make_unique<ScaledCanvas>(scale, [this](TBitmap& into, const std::string& file, std::string& problem) {
+            return loadBitmap(into, file, problem);
+          });
+    shownAsDrawn_ = false;
+  }
+  // The canvas at the screen's density; none at scale 1.
+  const ScaledCanvas* scaledCanvas() const { return scaled_.get(); }
+
   const Canvas& canvas() const { return canvas_; }
   const CellView& cells() const { return cells_; }
 
@@ -56,7 +82,10 @@ class CanvasWindow : public WindowSystem {
   virtual void drewPicture(const TBitmap& /*bitmap*/, int /*x*/, int /*y*/) {}
 
  private:
+  static constexpr double kSameScale = 1e-6;  // scales closer than this are the same
+
   Canvas canvas_;
+  std::unique_ptr<ScaledCanvas> scaled_;  // the canvas at the screen's density, above scale 1
   CellView cells_;
   bool shownAsDrawn_ = false;  // the next repaint only shows what the game drew
   bool repainting_ = false;

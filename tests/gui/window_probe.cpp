@@ -80,7 +80,10 @@ void controls(GameWindow& window) {
             .arg(f.bold() ? "bold" : "regular")
             .arg(f.italic() ? "italic" : "upright"));
     row(c->objectName(), "tab", QString::number(stops.indexOf(c)));
-    if (!isButton && !text.isEmpty()) colours(c->objectName(), shown.copy(g));
+    // The grab is at device pixels, the places in Qt's.
+    const qreal ratio = shown.devicePixelRatio();
+    if (!isButton && !text.isEmpty())
+      colours(c->objectName(), shown.copy(QRectF(g.topLeft() * ratio, g.size() * ratio).toRect()));
   }
 }
 
