@@ -5,13 +5,17 @@
 // What the game draws lands on the canvas at once and the front end is asked
 // to show that part as drawn; a repaint the window system asks for runs
 // `FormPaint` first, unless it only shows what the game drew itself.
+// On a dense screen the front end sets a scale, and everything the game
+// draws lands on a scaled canvas too, which the front end shows instead.
 
+#include <memory>
 #include <string>
 
 #include "app/main_window.h"
 #include "kit/bitmap_file.h"
 #include "kit/canvas.h"
 #include "kit/cell_view.h"
+#include "kit/scaled_canvas.h"
 
 namespace velmaro {
 
@@ -27,6 +31,7 @@ class CanvasWindow : public WindowSystem {
   void draw(const TBitmap& bitmap, int x, int y) final {
     const layout::Rect drawn = canvas_.draw(bitmap, x, y);
     cells_.drawn(bitmap, x, y);
+    if (scaled_) scaled_->draw(bitmap, x, y);
     if (repainting_ || drawn.width == 0) return;
     shownAsDrawn_ = true;
     showDrawn(drawn);
@@ -36,13 +41,31 @@ class CanvasWindow : public WindowSystem {
   // repaint the window system asked for, the game repaints the canvas from
   // its state; after the game's own drawing, the canvas is shown as it is.
   void repaintCanvas(TForm1& form) {
-    if (!shownAsDrawn_) {
+    if (!shownAsDrawn_ || refill_) {
       repainting_ = true;
       form.FormPaint();
       repainting_ = false;
+      refill_ = false;
     }
     shownAsDrawn_ = false;
   }
+
+  // A screen `scale` device pixels a layout pixel each way: from now on the
+  // game's drawing lands on a scaled canvas too, whose pictures are read
+  // with loadBitmap, and the next repaint fills it from the game's state.
+  // At 1 there is no scaled canvas.
+  void setScale(double scale) {
+    if (scale == 1.0)
+      scaled_.reset();
+    else
+      scaled_ =
+          std::make_unique<ScaledCanvas>(scale, [this](TBitmap& into, const std::string& file, std::string& problem) {
+            return loadBitmap(into, file, problem);
+          });
+    refill_ = true;
+  }
+  // The scaled canvas; none at scale 1.
+  const ScaledCanvas* scaledCanvas() const { return scaled_.get(); }
 
   const Canvas& canvas() const { return canvas_; }
   const CellView& cells() const { return cells_; }
@@ -54,6 +77,8 @@ class CanvasWindow : public WindowSystem {
  private:
   Canvas canvas_;
   CellView cells_;
+  std::unique_ptr<ScaledCanvas> scaled_;
+  bool refill_ = false;        // the scaled canvas is new: the next repaint fills it
   bool shownAsDrawn_ = false;  // the next repaint only shows what the game drew
   bool repainting_ = false;
 };

@@ -4,6 +4,7 @@
 // Usage: window_probe places                  the layout, one item a line
 //        window_probe conformance             the rows the window must show
 //        window_probe origin                  the client area's top-left corner on the screen
+//        window_probe client                  the client area's width and height
 //        window_probe text CONTROL            a control's text (UTF-8)
 //        window_probe enabled CONTROL         1 or 0
 //        window_probe focus                   the name of the control with the focus, or Form1
@@ -177,6 +178,12 @@ int wmain(int argc, wchar_t** argv) {
     POINT corner{0, 0};
     ClientToScreen(window, &corner);
     say("origin " + std::to_string(corner.x) + " " + std::to_string(corner.y));
+    return 0;
+  }
+  if (command == L"client") {
+    RECT client;
+    GetClientRect(window, &client);
+    say("client " + std::to_string(client.right) + " " + std::to_string(client.bottom));
     return 0;
   }
   if (command == L"focus") {
