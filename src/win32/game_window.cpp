@@ -91,7 +91,9 @@ GameWindow::GameWindow(HINSTANCE instance, RandomSource& chance)
   type.lpszClassName = kFormClass;
   RegisterClassExW(&type);
 
-  // The layout's frame is the outer size, frame included, as CreateWindowEx takes it.
+  // The layout's frame is the outer size, frame included, as CreateWindowEx
+  // takes it; on a denser monitor the window is sized round its client area
+  // scaled once it knows the monitor's density.
   using layout::kFrame;
   CreateWindowExW(0, kFormClass, widen(layout::kCaption).c_str(), kFormStyle, kFrame.x, kFrame.y, kFrame.width,
                   kFrame.height, nullptr, nullptr, instance, this);
