@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "board/screen_places.h"
+#include "kit/bitmap_file.h"
 #include "kit/key_codes.h"
+#include "kit/scaled_canvas.h"
 #include "replay/replay.h"
 
 namespace velmaro {
@@ -225,6 +227,63 @@ std::string contents(std::FILE* file) {
   std::rewind(file);
   for (int c; (c = std::fgetc(file)) != EOF;) text += static_cast<char>(c);
   return text;
+}
+
+// A front end that reads the shipped pictures and shows nothing.
+class PictureFrontEnd final : public FormHost {
+ public:
+  explicit PictureFrontEnd(RandomSource& chance) : FormHost(chance, StartupProbe(false)) {}
+  bool loadBitmap(TBitmap& into, const std::string& file, std::string& problem) override {
+    if (!readBmpFile(std::string(VELMARO_PICTURES_DIR) + "/" + file, into, problem)) return false;
+    into.name = file;  // as the game reads it, by bare name
+    return true;
+  }
+  void setLabel2(std::string_view) override {}
+
+ protected:
+  void enableButton(ControlId, bool) override {}
+  void passFocus(ControlId, ControlId) override {}
+  void showErrorBox(std::string_view) override {}
+  void endProgram() override {}
+  void quit(int) override {}
+  void showDrawn(const Rect&) override {}
+};
+
+// Whether `canvas` shows the picture file `file` at device pixel (x, y),
+// its first `rows` rows, or all.
+bool showsFile(const ScaledCanvas& canvas, const std::string& file, int x, int y, int rows = -1) {
+  TBitmap expected;
+  std::string problem;
+  if (!readBmpFile(std::string(VELMARO_PICTURES_DIR) + "/" + file, expected, problem)) return false;
+  for (int row = 0; row < (rows < 0 ? expected.height : rows); ++row)
+    for (int column = 0; column < expected.width; ++column)
+      if (canvas.pixel(x + column, y + row) != expected.pixels[static_cast<std::size_t>(row) * expected.width + column])
+        return false;
+  return true;
+}
+
+// A scale set while a game is on: the next repaint fills the new canvas from
+// the game's state, though the game drew since, and what the game draws
+// later lands on it too; back at 1 there is none.
+TEST(CanvasWindow, AScaledCanvasIsFilledOnTheNextRepaintAndFollowsTheGamesDrawing) {
+  Stream chance;
+  PictureFrontEnd host(chance);
+  host.createForm();
+  host.click(kButton1);
+  EXPECT_EQ(host.scaledCanvas(), nullptr);
+  host.setScale(2);
+  ASSERT_NE(host.scaledCanvas(), nullptr);
+  const ScaledCanvas& canvas = *host.scaledCanvas();
+  EXPECT_EQ(canvas.width(), 680);
+  host.press(pressPointOf(5).x, pressPointOf(5).y);  // the game draws before any repaint
+  host.paint();
+  EXPECT_TRUE(showsFile(canvas, "tic3@2x.bmp", 2 * cellXOf(5), 2 * cellYOf(5)));
+  // The board above its cells, which only the repaint draws.
+  EXPECT_TRUE(showsFile(canvas, "tic2@2x.bmp", 2 * kBoardX, 2 * kBoardY, 2 * (cellYOf(1) - kBoardY)));
+  host.click(kButton1);  // a new game draws its empty cells
+  EXPECT_TRUE(showsFile(canvas, "tic5@2x.bmp", 2 * cellXOf(5), 2 * cellYOf(5)));
+  host.setScale(1);
+  EXPECT_EQ(host.scaledCanvas(), nullptr);
 }
 
 TEST(StartupProbe, WritesErrorsInPlaceOfTheBoxAndQuitsAfterTheFirstFrameWithTheirStatus) {

@@ -44,10 +44,11 @@ class CanvasWindow : public WindowSystem {
   // repaint the window system asked for, the game repaints the canvas from
   // its state; after the game's own drawing, the canvas is shown as it is.
   void repaintCanvas(TForm1& form) {
-    if (!shownAsDrawn_) {
+    if (!shownAsDrawn_ || refill_) {
       repainting_ = true;
       form.FormPaint();
       repainting_ = false;
+      refill_ = false;
     }
     shownAsDrawn_ = false;
   }
@@ -67,6 +68,7 @@ class CanvasWindow : public WindowSystem {
             return loadBitmap(into, file, problem);
           });
     shownAsDrawn_ = false;
+    refill_ = dense;
   }
   // The canvas at the screen's density; none at scale 1.
   const ScaledCanvas* scaledCanvas() const { return scaled_.get(); }
@@ -87,6 +89,7 @@ class CanvasWindow : public WindowSystem {
   Canvas canvas_;
   std::unique_ptr<ScaledCanvas> scaled_;  // the canvas at the screen's density, above scale 1
   CellView cells_;
+  bool refill_ = false;        // the scaled canvas is new: the next repaint fills it
   bool shownAsDrawn_ = false;  // the next repaint only shows what the game drew
   bool repainting_ = false;
 };

@@ -4,6 +4,7 @@
 
 #include "board/screen_places.h"
 #include "kit/cell_names.h"
+#include "kit/screen_scale.h"
 #include "win32/wide_text.h"
 
 namespace velmaro {
@@ -34,6 +35,8 @@ void setChild(VARIANT* out, LONG child) {
 // it is disconnected.
 class BoardObject final : public IAccessible {
  public:
+  // The window shows the layout `scale` device pixels a layout pixel.
+  void setScale(double scale) { scale_ = scale; }
   BoardObject(const CellView& cells, const TForm1& form) : cells_(cells), form_(form) {}
 
   void connect(HWND window) { window_ = window; }
@@ -137,6 +140,9 @@ class BoardObject final : public IAccessible {
       place = cellPlace(child.lVal);
     else
       return E_INVALIDARG;
+    const layout::Rect scaled =
+        scaledRect({place.left, place.top, place.right - place.left, place.bottom - place.top}, scale_);
+    place = {scaled.x, scaled.y, scaled.x + scaled.width, scaled.y + scaled.height};
     MapWindowPoints(window_, nullptr, reinterpret_cast<POINT*>(&place), 2);
     *left = place.left;
     *top = place.top;
@@ -150,6 +156,7 @@ class BoardObject final : public IAccessible {
     if (!window_) return RPC_E_DISCONNECTED;
     POINT p{x, y};
     ScreenToClient(window_, &p);
+    p = {layoutPixel(p.x, scale_), layoutPixel(p.y, scale_)};
     for (LONG k = 1; k <= kCells; ++k) {
       const RECT cell = cellPlace(k);
       if (PtInRect(&cell, p)) {
@@ -240,6 +247,7 @@ class BoardObject final : public IAccessible {
   }
 
   ULONG references_ = 1;
+  double scale_ = 1;  // device pixels a layout pixel
   const CellView& cells_;
   const TForm1& form_;
   HWND window_ = nullptr;
@@ -252,6 +260,8 @@ AccessibleBoard::~AccessibleBoard() {
   detach();
   object_->Release();
 }
+
+void AccessibleBoard::setScale(double scale) { object_->setScale(scale); }
 
 void AccessibleBoard::attach(HWND window, HWND label2) {
   window_ = window;

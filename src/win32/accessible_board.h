@@ -30,6 +30,9 @@ class AccessibleBoard {
   // the window is destroyed.
   void attach(HWND window, HWND label2);
   void detach();
+  // The window shows the layout `scale` device pixels a layout pixel: the
+  // cells' places on the screen follow.
+  void setScale(double scale);
   // The window's messages that are the board's: the request for its client
   // area's accessible object, and the board's own note to look at the cells.
   bool answer(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result);

@@ -4,16 +4,25 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 #include <vector>
 
+#include "kit/screen_scale.h"
 #include "kit/text_colour.h"
+#include "win32/monitor_dpi.h"
 #include "win32/resources.h"
 #include "win32/wide_text.h"
 #include "win32/window_names.h"
 
+#ifndef WM_DPICHANGED
+#define WM_DPICHANGED 0x02E0
+#endif
+
 namespace velmaro {
 namespace {
+
+constexpr DWORD kFormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 
 COLORREF colourRef(layout::Rgb c) { return RGB(c.r, c.g, c.b); }
 
@@ -29,16 +38,39 @@ BYTE charsetFor(std::wstring_view text) {
 }
 
 // Where the board's mark may be drawn: round all nine cells' marks.
-RECT markArea() {
+layout::Rect markArea() {
   const layout::Rect first = markPlaceOf(1), last = markPlaceOf(9);
-  return {first.x, first.y, last.x + last.width, last.y + last.height};
+  return {first.x, first.y, last.x + last.width - first.x, last.y + last.height - first.y};
 }
 
-HFONT createFont(layout::Font font, std::wstring_view text) {
+// The font's pixels are layout pixels, as many device pixels at 96 dpi.
+// "MS Sans Serif" is drawn in a few pixel sizes only; on a denser screen its
+// outline version, "Microsoft Sans Serif", draws the same letters at any size.
+HFONT createFont(layout::Font font, std::wstring_view text, UINT dpi) {
+  const std::wstring face = dpi == kLayoutDpi ? widen(layout::kFontFamily) : L"Microsoft Sans Serif";
   // A negative height asks for the character height, without the leading.
-  return CreateFontW(-font.pixels, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, font.italic, FALSE, FALSE,
-                     charsetFor(text), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                     DEFAULT_PITCH | FF_SWISS, widen(layout::kFontFamily).c_str());
+  return CreateFontW(-MulDiv(font.pixels, static_cast<int>(dpi), static_cast<int>(kLayoutDpi)), 0, 0, 0,
+                     font.bold ? FW_BOLD : FW_NORMAL, font.italic, FALSE, FALSE, charsetFor(text), OUT_DEFAULT_PRECIS,
+                     CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, face.c_str());
+}
+
+// The window's frame on a monitor of `dpi` that `window` is on: round the
+// layout's client area scaled, in the frame of this density, at the
+// layout's place scaled, or the nearest place where it is wholly on the
+// monitor's free area.
+RECT startFrame(HWND window, UINT dpi) {
+  using layout::kFrame;
+  const double scale = static_cast<double>(dpi) / kLayoutDpi;
+  const RECT client{0, 0, deviceEdge(layout::kClientWidth, scale), deviceEdge(layout::kClientHeight, scale)};
+  const RECT outer = frameAround(client, kFormStyle, dpi);
+  const int width = outer.right - outer.left, height = outer.bottom - outer.top;
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+  const RECT& work = monitor.rcWork;
+  const ScreenPoint at = placeOnScreen({deviceEdge(kFrame.x, scale), deviceEdge(kFrame.y, scale), width, height},
+                                       {work.left, work.top, work.right - work.left, work.bottom - work.top});
+  return {at.x, at.y, at.x + width, at.y + height};
 }
 
 }  // namespace
@@ -59,12 +91,20 @@ GameWindow::GameWindow(HINSTANCE instance, RandomSource& chance)
   type.lpszClassName = kFormClass;
   RegisterClassExW(&type);
 
-  // The layout's frame is the outer size, frame included, as CreateWindowEx takes it.
+  // The layout's frame is the outer size, frame included, as CreateWindowEx
+  // takes it; on a denser monitor the window is sized round its client area
+  // scaled once it knows the monitor's density.
   using layout::kFrame;
-  CreateWindowExW(0, kFormClass, widen(layout::kCaption).c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, kFrame.x,
-                  kFrame.y, kFrame.width, kFrame.height, nullptr, nullptr, instance, this);
+  CreateWindowExW(0, kFormClass, widen(layout::kCaption).c_str(), kFormStyle, kFrame.x, kFrame.y, kFrame.width,
+                  kFrame.height, nullptr, nullptr, instance, this);
   if (!window_) throw std::runtime_error("Windows could not create the game's window");
   layOut(instance);
+  if (const UINT dpi = windowDpi(window_); dpi != kLayoutDpi) {
+    scaleTo(dpi);
+    const RECT frame = startFrame(window_, dpi);
+    SetWindowPos(window_, nullptr, frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  }
   board_.attach(window_, control(layout::kLabel2));
   createForm();
 }
@@ -85,7 +125,7 @@ void GameWindow::layOut(HINSTANCE instance) {
     controls_[id] = CreateWindowExW(0, type, text.c_str(), WS_CHILD | WS_VISIBLE | style, c.place.x, c.place.y,
                                     c.place.width, c.place.height, window_,
                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId(id))), instance, nullptr);
-    fonts_[id] = createFont(c.font, text);
+    fonts_[id] = createFont(c.font, text, dpi_);
     SendMessageW(controls_[id], WM_SETFONT, reinterpret_cast<WPARAM>(fonts_[id]), FALSE);
   };
   for (ControlId id : kTabOrder) {
@@ -96,6 +136,60 @@ void GameWindow::layOut(HINSTANCE instance) {
   for (ControlId id : {kLabel2, kLabel1}) make(id, L"STATIC", SS_LEFT | SS_NOPREFIX | SS_NOTIFY);
   fitLabel2();
   lastFocus_ = control(kTabOrder.front());
+}
+
+// The canvas is drawn again at the new density on the next repaint; the
+// controls take their places and fonts at it. The frame is the caller's.
+void GameWindow::scaleTo(UINT dpi) {
+  dpi_ = dpi;
+  scale_ = static_cast<double>(dpi) / kLayoutDpi;
+  setScale(scale_);
+  dense_.reset();
+  if (const ScaledCanvas* scaled = scaledCanvas())
+    dense_ = std::make_unique<DibSection>(scaled->width(), scaled->height());
+  board_.setScale(scale_);
+  placeControls();
+  InvalidateRect(window_, nullptr, TRUE);
+}
+
+void GameWindow::placeControls() {
+  for (std::size_t id = 0; id < layout::kControls.size(); ++id) {
+    const layout::Control& c = layout::kControls[id];
+    const RECT r = onScreen(c.place);
+    SetWindowPos(controls_[id], nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE | (c.place.width == 0 ? SWP_NOSIZE : 0));
+    wchar_t text[128];
+    GetWindowTextW(controls_[id], text, 128);
+    const HFONT previous = fonts_[id];
+    fonts_[id] = createFont(c.font, text, dpi_);
+    SendMessageW(controls_[id], WM_SETFONT, reinterpret_cast<WPARAM>(fonts_[id]), TRUE);
+    DeleteObject(previous);
+  }
+  fitLabel2();
+}
+
+// A part of the layout in the client area's device pixels.
+RECT GameWindow::onScreen(const layout::Rect& part) const {
+  const layout::Rect r = scaledRect(part, scale_);
+  return {r.x, r.y, r.x + r.width, r.y + r.height};
+}
+
+void GameWindow::showCanvas(HDC dc, const RECT& part) {
+  const ScaledCanvas* scaled = scaledCanvas();
+  if (!dense_ || !scaled) {
+    DibSection::show(dc, part);
+    return;
+  }
+  const int width = scaled->width();
+  const RECT whole{0, 0, width, scaled->height()};
+  RECT shown;
+  if (!IntersectRect(&shown, &part, &whole)) return;
+  GdiFlush();  // GDI is done with the section's memory before it is written
+  for (int y = shown.top; y < shown.bottom; ++y) {
+    const std::size_t at = static_cast<std::size_t>(y) * width + shown.left;
+    std::memcpy(dense_->pixels() + at, scaled->pixels() + at, (shown.right - shown.left) * sizeof(std::uint32_t));
+  }
+  dense_->show(dc, shown);
 }
 
 void GameWindow::show(int how) {
@@ -120,7 +214,7 @@ LRESULT GameWindow::onMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_PRINTCLIENT: {  // a themed button draws its parent's background behind its corners
       RECT client;
       GetClientRect(window_, &client);
-      DibSection::show(reinterpret_cast<HDC>(wparam), client);
+      showCanvas(reinterpret_cast<HDC>(wparam), client);
       return 0;
     }
     case WM_ERASEBKGND: {  // the canvas covers the client area; only a window grown past it needs more
@@ -129,7 +223,7 @@ LRESULT GameWindow::onMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       GetClientRect(window_, &client);
       // A themed button hands its own device context, which must come back unchanged.
       const int saved = SaveDC(dc);
-      ExcludeClipRect(dc, 0, 0, Canvas::kWidth, Canvas::kHeight);
+      ExcludeClipRect(dc, 0, 0, deviceEdge(Canvas::kWidth, scale_), deviceEdge(Canvas::kHeight, scale_));
       FillRect(dc, &client, background_);
       RestoreDC(dc, saved);
       return 1;
@@ -166,6 +260,12 @@ LRESULT GameWindow::onMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       chooseTextColour();
       for (layout::ControlId id : {layout::kLabel2, layout::kLabel1}) InvalidateRect(control(id), nullptr, TRUE);
       return 0;
+    case WM_DPICHANGED: {  // moved to a monitor of another density: Windows suggests the frame there
+      scaleTo(LOWORD(wparam));
+      const RECT& r = *reinterpret_cast<const RECT*>(lparam);
+      SetWindowPos(window_, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
+      return 0;
+    }
     case WM_DESTROY: PostQuitMessage(0); return 0;
     case WM_NCDESTROY:
       SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
@@ -183,7 +283,7 @@ void GameWindow::paint() {
   PAINTSTRUCT ps;
   const HDC dc = BeginPaint(window_, &ps);
   FormHost::paint();
-  DibSection::show(dc, ps.rcPaint);
+  showCanvas(dc, ps.rcPaint);
   if (GetFocus() == window_) drawMark(dc);
   EndPaint(window_, &ps);
   painted();
@@ -191,8 +291,8 @@ void GameWindow::paint() {
 
 // A frame over the marked cell, on the screen only: the canvas never holds it.
 void GameWindow::drawMark(HDC dc) {
-  const layout::Rect m = boardFocus().markPlace();
-  const int t = kMarkThickness;
+  const layout::Rect m = scaledRect(boardFocus().markPlace(), scale_);
+  const int t = deviceEdge(kMarkThickness, scale_);
   const HBRUSH brush = CreateSolidBrush(colourRef(kMarkColour));
   const RECT sides[] = {{m.x, m.y, m.x + m.width, m.y + t},
                         {m.x, m.y + m.height - t, m.x + m.width, m.y + m.height},
@@ -203,7 +303,7 @@ void GameWindow::drawMark(HDC dc) {
 }
 
 void GameWindow::showMark() {
-  const RECT area = markArea();
+  const RECT area = onScreen(markArea());
   InvalidateRect(window_, &area, FALSE);
 }
 
@@ -216,7 +316,8 @@ bool GameWindow::playOnBoard(WPARAM code, bool onBoard) {
 }
 
 void GameWindow::showDrawn(const layout::Rect& part) {
-  const RECT r{part.x, part.y, part.x + part.width, part.y + part.height};
+  RECT r = onScreen(part);
+  if (dense_) InflateRect(&r, 1, 1);  // a scaled picture's edges may round a pixel further out
   InvalidateRect(window_, &r, FALSE);
   board_.drawn();
 }
@@ -226,7 +327,7 @@ void GameWindow::showDrawn(const layout::Rect& part) {
 void GameWindow::mouseDown(LPARAM at) {
   const POINT p{GET_X_LPARAM(at), GET_Y_LPARAM(at)};
   if (ChildWindowFromPointEx(window_, p, CWP_SKIPINVISIBLE) != window_) return;
-  press(p.x, p.y);
+  press(layoutPixel(p.x, scale_), layoutPixel(p.y, scale_));
 }
 
 // A button's click, known by its child-window identifier.

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <array>
+#include <memory>
 
 #include "kit/form_host.h"
 #include "win32/accessible_board.h"
@@ -41,6 +42,12 @@ class GameWindow final : private DibSection, public FormHost {
   LRESULT onMessage(UINT message, WPARAM wparam, LPARAM lparam);
   bool onButtonKey(layout::ControlId button, WPARAM key);
   void layOut(HINSTANCE instance);
+  // Sizes the frame, the controls, their fonts and the canvas for `dpi`.
+  void scaleTo(UINT dpi);
+  void placeControls();
+  RECT onScreen(const layout::Rect& part) const;
+  // Shows `part` of the canvas on `dc`: the scaled one, on a dense screen.
+  void showCanvas(HDC dc, const RECT& part);
   void chooseTextColour();
   void paint();
   void mouseDown(LPARAM at);
@@ -58,7 +65,10 @@ class GameWindow final : private DibSection, public FormHost {
   std::array<HFONT, layout::kControls.size()> fonts_{};
   HBRUSH background_ = nullptr;
   COLORREF text_ = 0;
-  HWND lastFocus_ = nullptr;  // the control that gets the focus back when the window is activated
+  UINT dpi_ = 96;
+  double scale_ = 1;
+  std::unique_ptr<DibSection> dense_;  // the scaled canvas as shown, on a dense screen
+  HWND lastFocus_ = nullptr;           // the control that gets the focus back when the window is activated
   AccessibleBoard board_{cells(), form()};
 };
 

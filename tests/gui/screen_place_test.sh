@@ -4,7 +4,7 @@
 # place when it fits there, and otherwise moved as little as it must be; and
 # its frame included it is the layout's size at that scale, within a few
 # pixels; Esc still ends the game. Runs inside
-# with_openbox.sh (XVFB_SCREEN sets the screen's size).
+# with_openbox.sh (VELMARO_XVFB_SCREEN sets the screen's size).
 # Usage: screen_place_test.sh PROGRAM FOLDER PLACES
 #   (the game, the folder it runs in, and velmaro-places)
 set -eu

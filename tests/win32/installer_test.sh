@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The installer under Wine, silent (/S): the program and its pictures in the
-# user's own programs folder, the Start-menu shortcut that starts the game
-# in that folder, the entry among the installed apps; then the silent
+# The installer under Wine, silent (/S): the program, its pictures and the
+# same drawn for dense screens in the user's own programs folder, the
+# Start-menu shortcut that starts the game in that folder, the entry among the installed apps; then the silent
 # uninstall, which leaves nothing behind.
 # Usage: installer_test.sh SETUP RUN_FOLDER PROBE
 set -uo pipefail
@@ -13,6 +13,9 @@ source "$here/wine_session.sh"
 start_wine
 probe places >"$scratch/places"
 read -r -a pictures <<<"$(place pictures)"
+# Each picture drawn for dense screens too: tic2@2x.bmp, tic2@3x.bmp, ...
+shipped=()
+for picture in "${pictures[@]}"; do shipped+=("$picture" "${picture%.bmp}@2x.bmp" "${picture%.bmp}@3x.bmp"); done
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Velmaro'
 unix_path() { winepath -u "$1" 2>/dev/null; }
 windows_folder() { unix_path "$(wine cmd /c echo "%$1%" 2>/dev/null | tr -d '\r')"; }
@@ -20,7 +23,7 @@ windows_folder() { unix_path "$(wine cmd /c echo "%$1%" 2>/dev/null | tr -d '\r'
 wine "$setup" /S || fail "the installer failed"
 folder=$(windows_folder LOCALAPPDATA)/Programs/Velmaro
 shortcut="$(windows_folder APPDATA)/Microsoft/Windows/Start Menu/Programs/Velmaro.lnk"
-for file in velmaro.exe "${pictures[@]}"; do
+for file in velmaro.exe "${shipped[@]}"; do
   cmp -s "$run/$file" "$folder/$file" || fail "$file is not installed as built in $folder"
 done
 [ -f "$folder/uninstall.exe" ] || fail "no uninstaller in $folder"
@@ -48,7 +51,7 @@ sleep 2
 # Installed again while the game runs: velmaro.exe is in use, so the
 # install fails, says so in its status, and changes nothing.
 wine "$setup" /S && fail "the installer over a running game reported success"
-for file in velmaro.exe "${pictures[@]}" uninstall.exe; do
+for file in velmaro.exe "${shipped[@]}" uninstall.exe; do
   [ -s "$folder/$file" ] || fail "$file is gone or empty after the failed install"
 done
 cmp -s "$run/velmaro.exe" "$folder/velmaro.exe" || fail "velmaro.exe changed in the failed install"

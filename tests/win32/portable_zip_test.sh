@@ -1,10 +1,12 @@
 #!/bin/sh
-# The portable zip is one folder, Velmaro, with velmaro.exe and the pictures
-# as built, and nothing else.
+# The portable zip is one folder, Velmaro, with velmaro.exe, the pictures and
+# each drawn for dense screens (tic2@2x.bmp, tic2@3x.bmp) as built, and
+# nothing else.
 # Usage: portable_zip_test.sh ZIP RUN_FOLDER PICTURE...
 set -eu
 zip=$1 run=$2
 shift 2
+for picture in "$@"; do set -- "$@" "${picture%.bmp}@2x.bmp" "${picture%.bmp}@3x.bmp"; done
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 unzip -q "$zip" -d "$scratch"

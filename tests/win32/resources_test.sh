@@ -1,7 +1,7 @@
 #!/bin/sh
 # velmaro.exe carries its icon in the sizes Windows asks for, the version
 # information with the application's title, and the manifest of the themed
-# common controls.
+# common controls and per-monitor DPI awareness.
 # Usage: resources_test.sh WINDRES velmaro.exe VERSION PLACES_COMMAND...
 # PLACES_COMMAND prints the layout, the application's title among it.
 set -eu
@@ -21,5 +21,6 @@ done
 check "the application's title" "VALUE \"FileDescription\", \"$title\""
 check "the version" "VALUE \"ProductVersion\", \"$version\""
 check "the common controls' manifest" 'name=""Microsoft.Windows.Common-Controls"" version=""6.0.0.0""'
-check "the DPI behaviour" '<dpiAware xmlns=""http://schemas.microsoft.com/SMI/2005/WindowsSettings"">false</dpiAware>'
+check "the DPI awareness" '<dpiAware xmlns=""http://schemas.microsoft.com/SMI/2005/WindowsSettings"">true/pm</dpiAware>'
+check "the per-monitor DPI awareness" '<dpiAwareness xmlns=""http://schemas.microsoft.com/SMI/2016/WindowsSettings"">PerMonitorV2</dpiAwareness>'
 exit $status

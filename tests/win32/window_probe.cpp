@@ -4,6 +4,7 @@
 // Usage: window_probe places                  the layout, one item a line
 //        window_probe conformance             the rows the window must show
 //        window_probe origin                  the client area's top-left corner on the screen
+//        window_probe client                  the client area's width and height
 //        window_probe text CONTROL            a control's text (UTF-8)
 //        window_probe enabled CONTROL         1 or 0
 //        window_probe focus                   the name of the control with the focus, or Form1
@@ -14,16 +15,25 @@
 //                                             (place, text, font, character set, tab order), of a
 //                                             game window of the probe's own made in the working
 //                                             folder: a font is known only to its own process
+//        window_probe rows-at DPI             the same after the window is told it is now on a
+//                                             monitor of DPI, with the frame 100 100 700 1000
+//                                             suggested, then its frame and client area
+//        window_probe scaled-picture SCALE FILE
+//                                             the picture FILE as the window shows it on a
+//                                             screen SCALE times as dense, as a PPM on stdout
 // Status 1 when the window, control or box is not there.
 
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "conformance/expected_rows.h"
+#include "kit/bitmap_file.h"
 #include "kit/layout.h"
+#include "kit/scaled_canvas.h"
 #include "kit/seeded_random.h"
 #include "places.h"
 #include "win32/game_window.h"
@@ -124,6 +134,44 @@ void rows(HWND window) {
   }
 }
 
+// A game window of the probe's own, made in the working folder.
+HWND ownWindow() {
+  HWND window = nullptr;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND w, LPARAM found) {
+        wchar_t type[64];
+        GetClassNameW(w, type, 64);
+        if (std::wstring_view(type) != kFormClass) return TRUE;
+        *reinterpret_cast<HWND*>(found) = w;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&window));
+  return window;
+}
+
+void sayRect(const char* what, const RECT& r) {
+  say(std::string(what) + " " + std::to_string(r.left) + " " + std::to_string(r.top) + " " +
+      std::to_string(r.right - r.left) + " " + std::to_string(r.bottom - r.top));
+}
+
+int scaledPicture(double scale, const std::string& file) {
+  TBitmap picture;
+  std::string problem;
+  if (!readBmpFile(file, picture, problem)) return 1;
+  ScaledCanvas canvas(
+      scale, [](TBitmap& into, const std::string& name, std::string& why) { return readBmpFile(name, into, why); });
+  const layout::Rect drawn = canvas.draw(picture, 0, 0);
+  std::string out = "P6\n" + std::to_string(drawn.width) + " " + std::to_string(drawn.height) + "\n255\n";
+  for (int y = 0; y < drawn.height; ++y)
+    for (int x = 0; x < drawn.width; ++x) {
+      const std::uint32_t p = canvas.pixel(x, y);
+      out += {static_cast<char>(p >> 16 & 0xff), static_cast<char>(p >> 8 & 0xff), static_cast<char>(p & 0xff)};
+    }
+  say(out, "");
+  return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -137,24 +185,27 @@ int wmain(int argc, wchar_t** argv) {
     say(velmaro::testing::expectedRows(), "");
     return 0;
   }
-  if (command == L"rows") {
+  if (command == L"rows" || command == L"rows-at") {
     velmaro::SeededRandom chance;
     velmaro::GameWindow own(GetModuleHandleW(nullptr), chance);
-    HWND window = nullptr;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND w, LPARAM found) {
-          wchar_t type[64];
-          GetClassNameW(w, type, 64);
-          if (std::wstring_view(type) != kFormClass) return TRUE;
-          *reinterpret_cast<HWND*>(found) = w;
-          return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&window));
+    const HWND window = ownWindow();
     if (!window) return 1;
+    if (command == L"rows-at") {
+      const int dpi = std::atoi(argument.c_str());
+      RECT suggested{100, 100, 800, 1100};
+      SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+    }
     rows(window);
+    if (command == L"rows-at") {
+      RECT frame, client;
+      GetWindowRect(window, &frame);
+      GetClientRect(window, &client);
+      sayRect("Form1 frame", frame);
+      sayRect("Form1 client", client);
+    }
     return 0;
   }
+  if (command == L"scaled-picture") return scaledPicture(std::atof(argument.c_str()), argc > 3 ? narrow(argv[3]) : "");
   if (command == L"box-rows") {
     const HWND box = FindWindowW(L"#32770", nullptr);
     const HWND message = box ? GetDlgItem(box, 0xffff) : nullptr;
@@ -177,6 +228,12 @@ int wmain(int argc, wchar_t** argv) {
     POINT corner{0, 0};
     ClientToScreen(window, &corner);
     say("origin " + std::to_string(corner.x) + " " + std::to_string(corner.y));
+    return 0;
+  }
+  if (command == L"client") {
+    RECT client;
+    GetClientRect(window, &client);
+    say("client " + std::to_string(client.right) + " " + std::to_string(client.bottom));
     return 0;
   }
   if (command == L"focus") {

@@ -20,11 +20,24 @@
 #   conformance       the window against the rows drawn from the layout table: places, texts,
 #                     fonts and their character sets, tab order, colours, the focus after each
 #                     press, the error box and the start-up statuses
+#   scale_DPI         on a screen of DPI dots per inch (96, 144, 192): the client area, the
+#                     controls and their fonts scaled from the layout, also after a move to a
+#                     monitor of that density; the board as the pictures drawn for that density
+#                     show it, pixel for pixel; each cell's press point scaled lands on its
+#                     cell; the board's mark scaled (SCREENSHOT-DPIdpi.png gets the window)
 set -uo pipefail
 case=$1 run=$2 PROBE=$3 screenshot=${4:-}
 here=$(cd "$(dirname "$0")" && pwd)
 FAILED_SHOT=$PWD/failed-$case.png
 source "$here/wine_session.sh"
+
+# The screen's dots per inch; the layout's pixels are device pixels at 96.
+dpi=96
+[[ "$case" =~ ^scale_([0-9]+)$ ]] && dpi=${BASH_REMATCH[1]}
+# A layout pixel's edge on the screen, rounded as the window rounds it.
+dev() { echo $((($1 * dpi + 48) / 96)); }
+# A place X Y W H of the layout on the screen, each edge rounded on its own.
+dev_rect() { local x=$(dev $1) y=$(dev $2); echo $x $y $(($(dev $(($1 + $3))) - x)) $(($(dev $(($2 + $4))) - y)); }
 
 start_wine
 probe places >"$scratch/places"
@@ -57,7 +70,7 @@ board() {
   local k x y out=""
   for k in 1 2 3 4 5 6 7 8 9; do
     read -r x y <<<"$(place cell$k)"
-    case $(part_fingerprint "$inner_w" "$inner_h" $((x + inset)) $((y + inset))) in
+    case $(part_fingerprint "$inner_w" "$inner_h" $(($(dev $x) + inset)) $(($(dev $y) + inset))) in
       "$cross") out+=X ;;
       "$nought") out+=O ;;
       "$empty") out+=. ;;
@@ -511,6 +524,119 @@ case $case in
     cat "$scratch/actual"
     "$here/../conformance/compare_rows.sh" "$scratch/expected" "$scratch/actual" says-1 says-2 says-3 ||
       fail "the window differs from the layout table"
+    ;;
+
+  scale_*)
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
+    wineserver -w
+    # Each picture as the window must show it: at a whole factor the file
+    # drawn for it (tic3@2x.bmp), between them as the kit scales it.
+    shown=()
+    for picture in "${pictures[@]}"; do
+      case $dpi in
+        96) shown+=("$run/$picture") ;;
+        192) shown+=("$run/${picture%.bmp}@2x.bmp") ;;
+        *)
+          (cd "$run" && wine "$PROBE" scaled-picture "$(awk -v d=$dpi 'BEGIN { print d / 96 }')" "$picture") \
+            >"$scratch/$picture.ppm" 2>/dev/null
+          shown+=("$scratch/$picture.ppm") ;;
+      esac
+    done
+    read -r cell_w cell_h <<<"$(identify -format '%w %h' "${shown[1]}")"
+    [ "$cell_w" = "$(($(dev $(identify -format %w "$run/${pictures[1]}"))))" ] ||
+      fail "a cell's picture at $dpi dpi is $cell_w pixels wide"
+    inset=$(($(dev $inset) + 1))
+    inner_w=$((cell_w - 2 * inset)) inner_h=$((cell_h - 2 * inset))
+    cross=$(inner_fingerprint "${shown[1]}")
+    nought=$(inner_fingerprint "${shown[2]}")
+    empty=$(inner_fingerprint "${shown[3]}")
+
+    # Told of a monitor of this density, the window takes the frame it is
+    # given and scales its controls and their fonts.
+    (cd "$run" && probe rows-at "$dpi") >"$scratch/rows"
+    rows_row() { awk -v s="$1" -v f="$2" '$1 == s && $2 == f { $1 = $2 = ""; sub(/^  /, ""); print; exit }' "$scratch/rows"; }
+    for c in "${tab_order[@]}" Label1; do
+      want=$(dev_rect $(place "$c"))
+      [ "$(rows_row "$c" place)" = "$want" ] || fail "$c at $dpi dpi: place $(rows_row "$c" place), not $want"
+      read -r pixels style <<<"$(row "$c" font)"
+      want="$(dev "$pixels") $style"
+      [ "$(rows_row "$c" font)" = "$want" ] || fail "$c at $dpi dpi: font $(rows_row "$c" font), not $want"
+    done
+    read -r x y _ <<<"$(place Label2)"
+    [ "$(rows_row Label2 place)" = "$(dev $x) $(dev $y) fits" ] || fail "Label2 at $dpi dpi: $(rows_row Label2 place)"
+    [ "$(rows_row Form1 frame)" = "100 100 700 1000" ] || fail "the frame suggested is not taken: $(rows_row Form1 frame)"
+    echo "told of $dpi dpi: $(grep -E 'Button1 (place|font)|Form1' "$scratch/rows" | tr '\n' ';')"
+
+    start_game "$run"
+    find_client
+    # At 96 dpi the frame is the layout's; on a denser screen the client
+    # area is the layout's scaled, in a frame of that density. The window is
+    # wholly on the screen.
+    read -r _ cw ch <<<"$(probe client)"
+    read -r fx fy fw fh <<<"$(place frame)"
+    echo "client area at $dpi dpi: $cw x $ch"
+    if [ "$dpi" = 96 ]; then
+      for want in "Absolute upper-left X: *$fx" "Absolute upper-left Y: *$fy" "Width: *$fw" "Height: *$fh"; do
+        xwininfo -id "$window" | grep -Eq "^ *$want\$" || fail "window geometry at 96 dpi: no \"$want\""
+      done
+    else
+      for pair in "$cw $(dev "$fw")" "$ch $(dev "$fh")"; do
+        read -r got want <<<"$pair"
+        [ $((got - want)) -le 3 ] && [ $((want - got)) -le 3 ] || fail "the client area is $cw x $ch at $dpi dpi"
+      done
+    fi
+    read -r sw sh <<<"$(xdpyinfo | sed -n 's/^ *dimensions: *\([0-9]*\)x\([0-9]*\) .*/\1 \2/p')"
+    geometry=$(xwininfo -id "$window")
+    wx=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$geometry") wy=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$geometry")
+    ww=$(sed -n 's/^ *Width: *//p' <<<"$geometry") wh=$(sed -n 's/^ *Height: *//p' <<<"$geometry")
+    [ "$wx" -ge 0 ] && [ "$wy" -ge 0 ] && [ $((wx + ww)) -le "$sw" ] && [ $((wy + wh)) -le "$sh" ] ||
+      fail "the window ($ww x $wh at $wx, $wy) is not wholly on the $sw x $sh screen"
+    # Each button at its scaled place: its edge pixels the button's, those
+    # just outside it the light green.
+    shot
+    points=()
+    for b in "${tab_order[@]}"; do
+      read -r x y w h <<<"$(dev_rect $(place "$b"))"
+      points+=($((x - 1)) $((y + h / 2))  $((x + w)) $((y + h / 2))  $((x + w / 2)) $((y - 1))  $((x + w / 2)) $((y + h)))
+      points+=($x $((y + h / 2))  $((x + w - 1)) $((y + h / 2))  $((x + w / 2)) $y  $((x + w / 2)) $((y + h - 1)))
+    done
+    mapfile -t colours < <(pixels "${points[@]}")
+    for ((i = 0; i < ${#tab_order[@]}; i++)); do
+      for j in 0 1 2 3; do
+        [ "${colours[i * 8 + j]}" = "$background" ] || fail "${tab_order[i]}: outside edge $j is ${colours[i * 8 + j]}"
+        [ "${colours[i * 8 + 4 + j]}" != "$background" ] || fail "${tab_order[i]}: edge $j is the background"
+      done
+    done
+    # The board picture pixel for pixel at its scaled corner.
+    read -r bx by <<<"$(place board)"
+    read -r bw bh <<<"$(identify -format '%w %h' "${shown[0]}")"
+    [ "$(part_fingerprint "$bw" "$bh" "$(dev $bx)" "$(dev $by)")" = "$(fingerprint "${shown[0]}")" ] ||
+      fail "the board at $dpi dpi is not its picture for that density ($bw x $bh at $(dev $bx), $(dev $by))"
+    # A click at each cell's press point, scaled, is a press of that cell:
+    # in a new classic game the cross lands there and the computer answers.
+    scaled_click() { read -r x y w h <<<"$(dev_rect $(place "$1"))"; click $((x + w / 2)) $((y + h / 2)); }
+    for k in 1 2 3 4 5 6 7 8 9; do
+      scaled_click Button1
+      wait_until 20 board_is ......... || fail "no new game at $dpi dpi: $(board)"
+      read -r x y <<<"$(place press$k)"
+      click "$(dev $x)" "$(dev $y)"
+      wait_until 20 board_matches ".{$((k - 1))}X.*" || fail "the press of cell $k at $dpi dpi gave $(board)"
+      b=$(board)
+      [ "$(count "$b" X)" = 1 ] && [ "$(count "$b" O)" = 1 ] && [ "$(count "$b" .)" = 7 ] ||
+        fail "the press of cell $k at $dpi dpi gave $b, then $(board)"
+      echo "cell $k pressed at $dpi dpi: $b"
+    done
+    # The board's mark at its scaled place while the board has the focus.
+    tab_to Form1
+    read -r x y w h <<<"$(dev_rect $(place mark5))"
+    t=$(dev 2)
+    edge() { shot; pixels "$x" $((y + h / 2)) $((x + t - 1)) $((y + h / 2)) $((x + w - 1)) $((y + h / 2)) "$x" $((y + h - 1)); }
+    wait_until 10 eval '[ "$(edge | sort -u)" = "0 0 0" ]' || fail "no scaled mark on the centre: $(edge | tr '\n' ,)"
+    inside=$(pixels $((x + t)) $((y + h / 2)))
+    [ "$inside" != "0 0 0" ] || fail "the mark at $dpi dpi is thicker than $t pixels"
+    if [ -n "$screenshot" ]; then
+      convert "$scratch/shot.png" -crop "${ww}x$wh+$wx+$wy" +repage "${screenshot%.png}-${dpi}dpi.png"
+    fi
     ;;
 
   *) fail "unknown case $case" ;;

@@ -5,10 +5,10 @@
 # COMMAND, whose Qt programs open their windows there; OPENBOX_CONFIG names
 # the session's own copy of openbox's configuration, which COMMAND may change
 # and have openbox read again with `openbox --reconfigure`. The screen and
-# openbox end with COMMAND, whatever happens; the status is COMMAND's. The
-# screen is 1024 x 768, or as XVFB_SCREEN says (WIDTHxHEIGHTxDEPTH, e.g.
-# 1920x1080x24).
-# Usage: [XVFB_SCREEN=WxHxD] with_openbox.sh COMMAND [ARG...]
+# openbox end with COMMAND, whatever happens; the status is COMMAND's.
+# VELMARO_XVFB_SCREEN, when set, is the screen's size and depth (Xvfb's
+# -screen, 1024x768x24 unless told).
+# Usage: with_openbox.sh COMMAND [ARG...]
 set -eu
 [ $# -gt 0 ] || { echo "usage: with_openbox.sh COMMAND [ARG...]" >&2; exit 2; }
 for tool in Xvfb openbox xprop; do
@@ -29,7 +29,7 @@ trap end_session EXIT
 trap 'exit 1' HUP INT TERM
 
 # Xvfb writes its display number to the descriptor once it accepts clients.
-Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1024x768x24}" -nolisten tcp 3>"$session/display" \
+Xvfb -displayfd 3 -screen 0 "${VELMARO_XVFB_SCREEN:-1024x768x24}" -nolisten tcp 3>"$session/display" \
   >"$session/xvfb.log" 2>&1 &
 xvfb=$!
 waited=0
