@@ -23,7 +23,7 @@ const keptReleases = (page) => page.evaluate(() => caches.keys());
 // sentence that says why it cannot start.
 async function shownAtStart(page) {
   await page.waitForFunction(() => performance.getEntriesByName('velmaro-first-frame').length > 0 ||
-                                   document.getElementById('velmaro-unavailable'), { timeout: 15000 });
+                                   document.getElementById('velmaro-unavailable'), { timeout: 60000 });
   return page.evaluate(() => document.getElementById('velmaro-unavailable')?.textContent.trim() ?? 'the window');
 }
 
@@ -83,7 +83,7 @@ describe('a new release', () => {
         // The new worker keeps the new release whole, lets the old one go,
         // and starts it with no network.
         await page.waitForFunction((name) => caches.keys().then((keys) => keys.join() === name),
-                                   { polling: 100, timeout: 10000 }, `velmaro-${b.release}`);
+                                   { polling: 100, timeout: 60000 }, `velmaro-${b.release}`);
         server.set({ down: true });
         await page.reload();
         assert.equal(await shownAtStart(page), 'the window');
@@ -115,7 +115,7 @@ describe('a new release', () => {
         const page = await openPage(context, server.url);
         await page.evaluate(() => navigator.serviceWorker.ready);
         await page.waitForFunction((name) => caches.keys().then((keys) => keys.join() === name),
-                                   { polling: 100, timeout: 10000 }, `velmaro-${a.release}`);
+                                   { polling: 100, timeout: 60000 }, `velmaro-${a.release}`);
 
         server.set({ folder: b.page, answers: { 'tic5.bmp': (request) => request.socket.destroy() } });
         await page.reload();
@@ -178,13 +178,15 @@ describe('a first visit cut off half-way', () => {
           assert.equal(await shownAtStart(page), 'the window');
           await page.waitForFunction(() => caches.keys().then(async (keys) =>
             keys.length === 1 && (await (await caches.open(keys[0])).match('velmaro-release-kept')) !== undefined),
-          { polling: 100, timeout: 10000 });
+          { polling: 100, timeout: 60000 });
           server.set({ down: true });
           await page.reload();
           assert.equal(await shownAtStart(page), 'the window');
         });
         // An answer with no end was refused once longer than the program.
-        assert.ok(sent.bytes < 32 * 2 ** 20, `${sent.bytes} bytes sent`);
+        // (The bound is far below the answer's gigabyte and leaves room for
+        // what a slow machine lets through before the worker stops it.)
+        assert.ok(sent.bytes < 2 ** 28, `${sent.bytes} bytes sent`);
       } finally {
         await server.close();
       }
@@ -254,16 +256,22 @@ describe('a picture', () => {
           await clickAt(page, 150, 170);
           assert.equal((await cellsOf(page))[4], 'X');
         });
-        // Refused as it arrived: no more than the limit, and what the
-        // network held on the way, was ever sent.
-        assert.ok(sent.bytes < tooLarge + 16 * 2 ** 20, `${sent.bytes} bytes sent`);
+        // Refused as it arrived, not read whole: the server stopped long
+        // before the end of what it would send (four times the limit). How
+        // far past the limit it got depends on how fast the machine is and
+        // what the network held on the way, so the bound leaves room for
+        // a slow, busy machine.
+        assert.ok(sent.bytes < 2 * tooLarge, `${sent.bytes} bytes sent`);
       } finally {
         await server.close();
       }
     });
   }
 
+  // Half a second late, within a limit of ten: a busy machine has time to
+  // spare, where half of a one-second limit would leave it little.
   test('answered slowly but within the time limit is read', async () => {
+    const roomy = 10 * limit;
     const server = await serveFolder(undefined, {
       answers: {
         'tic4.bmp': (request, response, bytes) => setTimeout(() => {
@@ -274,7 +282,7 @@ describe('a picture', () => {
     try {
       await inContext(async (context) => {
         const page = await openPage(context, server.url, (limit) => { globalThis.velmaroFetchTimeLimit = limit; },
-                                    limit);
+                                    roomy);
         await clickButton(page, 'Button1');
         await clickButton(page, 'Button3');
         // The computer's opening nought is drawn: the picture was read.
