@@ -11,11 +11,15 @@ namespace velmaro {
 
 ScaledCanvas::ScaledCanvas(double scale, Reader read)
     : scale_(scale),
-      factor_(std::clamp(static_cast<int>(std::ceil(scale - 1e-6)), 1, kDensestPictures)),
+      factor_(factorFor(scale)),
       read_(std::move(read)),
       width_(deviceEdge(layout::kClientWidth, scale)),
       height_(deviceEdge(layout::kClientHeight, scale)),
       pixels_(static_cast<std::size_t>(width_) * height_, backgroundPixel()) {}
+
+int ScaledCanvas::factorFor(double scale) {
+  return std::clamp(static_cast<int>(std::ceil(scale - 1e-6)), 1, kDensestPictures);
+}
 
 // The set is read once, on the first picture drawn: the four pictures and
 // the same drawn for this density, which are used only all together and

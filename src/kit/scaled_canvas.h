@@ -26,6 +26,10 @@ class ScaledCanvas {
 
   ScaledCanvas(double scale, Reader read);
 
+  // The density of the pictures read for `scale`: the next whole factor,
+  // at most the densest drawn; 1 where none are read.
+  static int factorFor(double scale);
+
   double scale() const { return scale_; }
   int width() const { return width_; }
   int height() const { return height_; }

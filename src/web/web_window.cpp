@@ -40,10 +40,6 @@ layout::Rect unite(const layout::Rect& a, const layout::Rect& b) {
   return {left, top, right - left, bottom - top};
 }
 
-// The density of the pictures drawn for a screen `ratio` times as dense as
-// the layout, as the scaled canvas reads them; 1 for none.
-int denseFactor(double ratio) { return std::clamp(static_cast<int>(std::ceil(ratio - 1e-6)), 1, kDensestPictures); }
-
 }  // namespace
 
 GameWindow::GameWindow(RandomSource& chance) : FormHost(chance, StartupProbe(false)) {}
@@ -54,7 +50,7 @@ void GameWindow::open() {
   const double ratio = velmaro_page_ratio();
   ratio_ = std::isfinite(ratio) && ratio > 1 ? ratio : 1;
   std::vector<std::string> files(kPictureFiles.begin(), kPictureFiles.end());
-  if (const int factor = denseFactor(ratio_); factor > 1)
+  if (const int factor = ScaledCanvas::factorFor(ratio_); factor > 1)
     for (std::string_view picture : kPictureFiles) files.push_back(densePictureName(picture, factor));
   pictures_.setFiles(files);
   std::vector<const char*> names;

@@ -11,17 +11,6 @@ program=$1 folder=$2
 size() { xwininfo -id "$1" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }
 extents() { xprop -id "$window" _NET_FRAME_EXTENTS; }
 
-# Waits up to TENTHS tenths of a second for a true CONDITION.
-within() {
-  tries=0
-  until eval "$2"; do
-    tries=$((tries + 1))
-    [ $tries -lt "$1" ] || return 1
-    sleep 0.1
-  done
-}
-within_ten_seconds() { within 100 "$1"; }
-
 # WHAT: the frame is openbox's, and the outer size 340 x 480 and stays so.
 expect_fitted() {
   framed='[ "$(frame)" != "$window" ] && extents | grep -q "= [0-9]"'
@@ -55,10 +44,4 @@ maximize remove
 within_ten_seconds '! maximized' || { echo "openbox did not restore the window"; exit 1; }
 expect_fitted "restored"
 
-xdotool windowactivate --sync "$window" key Escape
-status=0
-within_ten_seconds '! kill -0 "$game" 2>/dev/null' || { echo "Esc did not end the game"; exit 1; }
-wait "$game" || status=$?
-game=""
-cat "$scratch/stderr"
-[ "$status" -eq 0 ] || { echo "the game ended with status $status"; exit 1; }
+esc_ends_the_game

@@ -1,8 +1,9 @@
 # What the tests of the game's window under openbox share, sourced by each
 # once it has set `program` and `folder`: the game started in its folder
 # (its standard error in $scratch/stderr), its window found by its caption,
-# and frame(), the window manager's frame around it. On exit the game is
-# ended and the scratch folder removed, keeping the status.
+# frame(), the window manager's frame around it, within_ten_seconds and
+# esc_ends_the_game. On exit the game is ended and the scratch folder
+# removed, keeping the status.
 scratch=$(mktemp -d)
 game=""
 end() {
@@ -31,4 +32,26 @@ frame() {
     w=$parent
   done
   echo "$w"
+}
+
+# Waits up to TENTHS tenths of a second for a true CONDITION.
+within() {
+  tries=0
+  until eval "$2"; do
+    tries=$((tries + 1))
+    [ $tries -lt "$1" ] || return 1
+    sleep 0.1
+  done
+}
+within_ten_seconds() { within 100 "$1"; }
+
+# Esc, sent as a key press, ends the game with status 0; its errors are shown.
+esc_ends_the_game() {
+  xdotool windowactivate --sync "$window" key Escape
+  status=0
+  within_ten_seconds '! kill -0 "$game" 2>/dev/null' || { echo "Esc did not end the game"; exit 1; }
+  wait "$game" || status=$?
+  game=""
+  cat "$scratch/stderr"
+  [ "$status" -eq 0 ] || { echo "the game ended with status $status"; exit 1; }
 }

@@ -17,16 +17,6 @@ geometry() {
                            /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'
 }
 
-# Waits up to ten seconds for a true CONDITION.
-within_ten_seconds() {
-  tries=0
-  until eval "$1"; do
-    tries=$((tries + 1))
-    [ $tries -lt 100 ] || return 1
-    sleep 0.1
-  done
-}
-
 # Framed, and the frame no longer changing for half a second: the game fits
 # its window to the frame once the window manager tells it.
 framed='[ "$(frame)" != "$window" ] && xprop -id "$window" _NET_FRAME_EXTENTS | grep -q "= [0-9]"'
@@ -56,10 +46,4 @@ echo "$shown $screen $layout $scale" | awk '
     if (distance(x, ex) > 2 || distance(y, ey) > 2) { print "not at " ex "," ey; bad = 1 }
     exit bad }' || exit 1
 
-xdotool windowactivate --sync "$window" key Escape
-status=0
-within_ten_seconds '! kill -0 "$game" 2>/dev/null' || { echo "Esc did not end the game"; exit 1; }
-wait "$game" || status=$?
-game=""
-cat "$scratch/stderr"
-[ "$status" -eq 0 ] || { echo "the game ended with status $status"; exit 1; }
+esc_ends_the_game

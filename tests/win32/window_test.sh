@@ -38,6 +38,7 @@ dpi=96
 dev() { echo $((($1 * dpi + 48) / 96)); }
 # A place X Y W H of the layout on the screen, each edge rounded on its own.
 dev_rect() { local x=$(dev $1) y=$(dev $2); echo $x $y $(($(dev $(($1 + $3))) - x)) $(($(dev $(($2 + $4))) - y)); }
+scaled_place() { dev_rect $(place "$1"); }
 
 start_wine
 probe places >"$scratch/places"
@@ -82,6 +83,26 @@ board() {
 board_is() { [ "$(board)" = "$1" ]; }
 board_matches() { [[ "$(board)" =~ ^$1$ ]]; }
 count() { local s=${1//[^$2]/}; echo ${#s}; }
+
+# Each button at the place PLACE_COMMAND NAME prints: its edge pixels the
+# button's, the pixels just outside them the window's light green (in a
+# fresh shot).
+buttons_at() {
+  local b x y w h i j points=() colours
+  for b in "${tab_order[@]}"; do
+    read -r x y w h <<<"$("$1" "$b")"
+    points+=($((x - 1)) $((y + h / 2))  $((x + w)) $((y + h / 2))  $((x + w / 2)) $((y - 1))  $((x + w / 2)) $((y + h)))
+    points+=($x $((y + h / 2))  $((x + w - 1)) $((y + h / 2))  $((x + w / 2)) $y  $((x + w / 2)) $((y + h - 1)))
+  done
+  shot
+  mapfile -t colours < <(pixels "${points[@]}")
+  for ((i = 0; i < ${#tab_order[@]}; i++)); do
+    for j in 0 1 2 3; do
+      [ "${colours[i * 8 + j]}" = "$background" ] || fail "${tab_order[i]}: outside edge $j is ${colours[i * 8 + j]}"
+      [ "${colours[i * 8 + 4 + j]}" != "$background" ] || fail "${tab_order[i]}: edge $j is the background"
+    done
+  done
+}
 
 focus_is() { [ "$(probe focus)" = "$1" ]; }
 key() { xdotool key --clearmodifiers "$@"; }
@@ -253,22 +274,8 @@ case $case in
     done
     [ "$(xdotool getwindowname "$window")" = "$(place caption)" ] || fail "caption $(xdotool getwindowname "$window")"
     focus_is "${tab_order[0]}" || fail "the focus starts on $(probe focus), not ${tab_order[0]}"
-    # Each button exactly at its place: its edge pixels are the button's, the
-    # pixels just outside them the window's light green.
-    points=()
-    for b in "${tab_order[@]}"; do
-      read -r x y w h <<<"$(place "$b")"
-      points+=($((x - 1)) $((y + h / 2))  $((x + w)) $((y + h / 2))  $((x + w / 2)) $((y - 1))  $((x + w / 2)) $((y + h)))
-      points+=($x $((y + h / 2))  $((x + w - 1)) $((y + h / 2))  $((x + w / 2)) $y  $((x + w / 2)) $((y + h - 1)))
-    done
-    shot
-    mapfile -t colours < <(pixels "${points[@]}")
-    for ((i = 0; i < ${#tab_order[@]}; i++)); do
-      for j in 0 1 2 3; do
-        [ "${colours[i * 8 + j]}" = "$background" ] || fail "${tab_order[i]}: outside edge $j is ${colours[i * 8 + j]}"
-        [ "${colours[i * 8 + 4 + j]}" != "$background" ] || fail "${tab_order[i]}: edge $j is the background"
-      done
-    done
+    # Each button exactly at its place.
+    buttons_at place
     # The board picture whole at its corner, nothing else drawn yet.
     read -r bx by <<<"$(place board)"
     read -r bw bh <<<"$(identify -format '%w %h' "$run/${pictures[0]}")"
@@ -591,22 +598,8 @@ case $case in
     ww=$(sed -n 's/^ *Width: *//p' <<<"$geometry") wh=$(sed -n 's/^ *Height: *//p' <<<"$geometry")
     [ "$wx" -ge 0 ] && [ "$wy" -ge 0 ] && [ $((wx + ww)) -le "$sw" ] && [ $((wy + wh)) -le "$sh" ] ||
       fail "the window ($ww x $wh at $wx, $wy) is not wholly on the $sw x $sh screen"
-    # Each button at its scaled place: its edge pixels the button's, those
-    # just outside it the light green.
-    shot
-    points=()
-    for b in "${tab_order[@]}"; do
-      read -r x y w h <<<"$(dev_rect $(place "$b"))"
-      points+=($((x - 1)) $((y + h / 2))  $((x + w)) $((y + h / 2))  $((x + w / 2)) $((y - 1))  $((x + w / 2)) $((y + h)))
-      points+=($x $((y + h / 2))  $((x + w - 1)) $((y + h / 2))  $((x + w / 2)) $y  $((x + w / 2)) $((y + h - 1)))
-    done
-    mapfile -t colours < <(pixels "${points[@]}")
-    for ((i = 0; i < ${#tab_order[@]}; i++)); do
-      for j in 0 1 2 3; do
-        [ "${colours[i * 8 + j]}" = "$background" ] || fail "${tab_order[i]}: outside edge $j is ${colours[i * 8 + j]}"
-        [ "${colours[i * 8 + 4 + j]}" != "$background" ] || fail "${tab_order[i]}: edge $j is the background"
-      done
-    done
+    # Each button at its scaled place.
+    buttons_at scaled_place
     # The board picture pixel for pixel at its scaled corner.
     read -r bx by <<<"$(place board)"
     read -r bw bh <<<"$(identify -format '%w %h' "${shown[0]}")"
