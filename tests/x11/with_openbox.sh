@@ -28,31 +28,56 @@ end_session() {
 trap end_session EXIT
 trap 'exit 1' HUP INT TERM
 
-# Xvfb writes its display number to the descriptor once it accepts clients.
-Xvfb -displayfd 3 -screen 0 "${VELMARO_XVFB_SCREEN:-1024x768x24}" -nolisten tcp 3>"$session/display" \
-  >"$session/xvfb.log" 2>&1 &
-xvfb=$!
-waited=0
-until [ -s "$session/display" ]; do
-  kill -0 "$xvfb" 2>/dev/null || { cat "$session/xvfb.log" >&2; exit 1; }
-  [ $waited -lt 300 ] || { echo "with_openbox.sh: Xvfb did not start" >&2; exit 1; }
-  sleep 0.1; waited=$((waited + 1))
-done
-DISPLAY=:$(tr -d '\n' <"$session/display")
-OPENBOX_CONFIG="$session/rc.xml"
-export DISPLAY OPENBOX_CONFIG
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+# Starts the screen and openbox; false, with both stopped again, when either
+# does not come up. Xvfb writes its display number to the descriptor once it
+# accepts clients; openbox manages the screen once the root window names it
+# as the window manager.
+start_session() {
+  rm -f "$session/display"
+  Xvfb -displayfd 3 -screen 0 "${VELMARO_XVFB_SCREEN:-1024x768x24}" -nolisten tcp 3>"$session/display" \
+    >"$session/xvfb.log" 2>&1 &
+  xvfb=$!
+  waited=0
+  until grep -q '^[0-9][0-9]*$' "$session/display" 2>/dev/null; do
+    kill -0 "$xvfb" 2>/dev/null && [ $waited -lt 300 ] || return 1
+    sleep 0.1; waited=$((waited + 1))
+  done
+  DISPLAY=:$(tr -d '\n' <"$session/display")
+  export DISPLAY
+  waited=0
+  until xprop -root >/dev/null 2>&1; do
+    kill -0 "$xvfb" 2>/dev/null && [ $waited -lt 300 ] || return 1
+    sleep 0.1; waited=$((waited + 1))
+  done
+  cp /etc/xdg/openbox/rc.xml "$OPENBOX_CONFIG"
+  openbox --sm-disable --config-file "$OPENBOX_CONFIG" >"$session/openbox.log" 2>&1 &
+  wm=$!
+  waited=0
+  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+    kill -0 "$wm" 2>/dev/null && [ $waited -lt 300 ] || return 1
+    sleep 0.1; waited=$((waited + 1))
+  done
+}
+stop_session() {
+  kill "$wm" "$xvfb" 2>/dev/null || true
+  wait 2>/dev/null || true
+  wm="" xvfb=""
+}
 
-cp /etc/xdg/openbox/rc.xml "$OPENBOX_CONFIG"
-openbox --sm-disable --config-file "$OPENBOX_CONFIG" >"$session/openbox.log" 2>&1 &
-wm=$!
-# openbox manages the screen once the root window names it as the window
-# manager.
-waited=0
-until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-  kill -0 "$wm" 2>/dev/null || { cat "$session/openbox.log" >&2; exit 1; }
-  [ $waited -lt 300 ] || { echo "with_openbox.sh: openbox did not start" >&2; exit 1; }
-  sleep 0.1; waited=$((waited + 1))
+OPENBOX_CONFIG="$session/rc.xml"
+export OPENBOX_CONFIG
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+# A screen that another session's server took from under it, or that went
+# as it came up, is started again: twice more at most.
+tries=0
+until start_session; do
+  stop_session
+  tries=$((tries + 1))
+  if [ $tries -ge 3 ]; then
+    echo "with_openbox.sh: the X session did not start" >&2
+    cat "$session/xvfb.log" "$session/openbox.log" >&2 2>/dev/null
+    exit 1
+  fi
 done
 
 "$@"
