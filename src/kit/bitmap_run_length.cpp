@@ -6,17 +6,21 @@ namespace velmaro {
 namespace {
 
 // Where the next pixel goes; rows counted from the bottom, as the data
-// counts them. Pixels past the end of a row are dropped.
+// counts them. Pixels past the end of a row are dropped. A run is written
+// as a stretch of the row at once, as far as the row has room for it.
 class RunCursor {
  public:
-  RunCursor(const BitmapHeader& header, std::uint32_t* pixels) : header_(header), pixels_(pixels) {}
+  RunCursor(const BitmapHeader& header, std::uint32_t* pixels)
+      : width_(static_cast<std::uint64_t>(header.width)),
+        height_(static_cast<std::uint64_t>(header.height)),
+        pixels_(pixels) {}
 
-  void put(std::uint8_t index) {
-    if (x_ < width() && y_ < height()) pixels_[(height() - 1 - y_) * width() + x_] = header_.palette[index];
-    ++x_;
+  // How many of the next `count` pixels fall in the row; none past the last row.
+  std::uint64_t roomFor(std::uint64_t count) const {
+    return x_ < width_ && y_ < height_ ? std::min(count, width_ - x_) : 0;
   }
-  // How many pixels of the row are left before its end; none past the last row.
-  std::uint64_t roomInRow() const { return x_ < width() && y_ < height() ? width() - x_ : 0; }
+  // The pixel under the cursor, while roomFor() gives it room.
+  std::uint32_t* here() const { return pixels_ + (height_ - 1 - y_) * width_ + x_; }
   void endLine() {
     x_ = 0;
     ++y_;
@@ -25,13 +29,10 @@ class RunCursor {
     x_ += right;
     y_ += up;
   }
-  bool pastLastRow() const { return y_ >= height(); }
+  bool pastLastRow() const { return y_ >= height_; }
 
  private:
-  std::uint64_t width() const { return static_cast<std::uint64_t>(header_.width); }
-  std::uint64_t height() const { return static_cast<std::uint64_t>(header_.height); }
-
-  const BitmapHeader& header_;
+  std::uint64_t width_, height_;
   std::uint32_t* pixels_;
   std::uint64_t x_ = 0, y_ = 0;
 };
@@ -60,6 +61,7 @@ bool readRunLengthRows(ByteStream& in, const BitmapHeader& header, std::uint32_t
     problem = "the file is cut short in its pixel data";
     return false;
   };
+  const std::uint32_t* palette = header.palette.data();
   std::uint8_t count, value;
   while (!cursor.pastLastRow()) {
     if (in.taken() >= mostBytes) {
@@ -68,9 +70,17 @@ bool readRunLengthRows(ByteStream& in, const BitmapHeader& header, std::uint32_t
     }
     if (!in.next(count) || !in.next(value)) return cutShort();
     if (count > 0) {  // a run of one colour (RLE4: of two, taking turns); what passes the row's end is dropped
-      const int inRow = static_cast<int>(std::min<std::uint64_t>(count, cursor.roomInRow()));
-      for (int i = 0; i < inRow; ++i) cursor.put(indexOf(value, i));
-      cursor.move(count - inRow, 0);
+      const std::uint64_t inRow = cursor.roomFor(count);
+      if (inRow > 0) {
+        std::uint32_t* out = cursor.here();
+        if (four) {
+          const std::uint32_t colours[2] = {palette[indexOf(value, 0)], palette[indexOf(value, 1)]};
+          for (std::uint64_t i = 0; i < inRow; ++i) out[i] = colours[i % 2];
+        } else {
+          std::fill_n(out, inRow, palette[value]);
+        }
+      }
+      cursor.move(count, 0);
       continue;
     }
     if (value == 0) {
@@ -83,11 +93,14 @@ bool readRunLengthRows(ByteStream& in, const BitmapHeader& header, std::uint32_t
       cursor.move(right, up);
     } else {  // `value` pixels as they stand, padded to an even number of bytes
       const int bytes = four ? (value + 1) / 2 : value;
+      const std::uint64_t inRow = cursor.roomFor(value);
+      std::uint32_t* out = inRow > 0 ? cursor.here() : nullptr;
       std::uint8_t byte = 0;
       for (int i = 0; i < value; ++i) {
         if ((!four || i % 2 == 0) && !in.next(byte)) return cutShort();
-        cursor.put(indexOf(byte, i));
+        if (static_cast<std::uint64_t>(i) < inRow) out[i] = palette[indexOf(byte, i)];
       }
+      cursor.move(value, 0);
       if (bytes % 2 == 1 && !in.skip(1)) return cutShort();
     }
   }
