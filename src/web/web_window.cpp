@@ -171,22 +171,34 @@ void GameWindow::present() {
   settle();
 }
 
-// The canvas's pixels 0xffRRGGBB as the page's bytes R, G, B, A: on the
-// little-endian WebAssembly, the words 0xffBBGGRR.
+// `count` of the canvas's pixels 0xffRRGGBB as the page's bytes R, G, B, A:
+// on the little-endian WebAssembly, the words 0xffBBGGRR. The two rows never
+// overlap, so the loop is done four pixels at a time.
+namespace {
+
+void toPageBytes(const std::uint32_t* __restrict from, std::uint32_t* __restrict to, int count) {
+  for (int x = 0; x < count; ++x) {
+    const std::uint32_t p = from[x];
+    to[x] = (p & 0xff00ff00u) | (p >> 16 & 0xffu) | (p & 0xffu) << 16;
+  }
+}
+
+}  // namespace
+
 void GameWindow::copyToPage(const layout::Rect& part) {
   if (part.width <= 0 || part.height <= 0) return;
   const std::uint32_t* pixels = dense_ ? dense_->pixels() : canvas().pixels();
   const int width = dense_ ? dense_->width() : Canvas::kWidth;
-  rgba_.resize(static_cast<std::size_t>(part.width) * part.height);
-  std::uint32_t* out = rgba_.data();
-  for (int y = part.y; y < part.y + part.height; ++y) {
-    const std::uint32_t* row = pixels + static_cast<std::size_t>(y) * width + part.x;
-    for (int x = 0; x < part.width; ++x) {
-      const std::uint32_t p = row[x];
-      *out++ = (p & 0xff00ff00u) | (p >> 16 & 0xffu) | (p & 0xffu) << 16;
-    }
+  const std::size_t size = static_cast<std::size_t>(part.width) * part.height;
+  // Written whole before it is read: no need to clear it first.
+  if (size > rgbaSize_) {
+    rgba_.reset(new std::uint32_t[size]);
+    rgbaSize_ = size;
   }
-  velmaro_page_show(reinterpret_cast<const std::uint8_t*>(rgba_.data()), part.x, part.y, part.width, part.height);
+  for (int y = 0; y < part.height; ++y)
+    toPageBytes(pixels + static_cast<std::size_t>(part.y + y) * width + part.x,
+                rgba_.get() + static_cast<std::size_t>(y) * part.width, part.width);
+  velmaro_page_show(reinterpret_cast<const std::uint8_t*>(rgba_.get()), part.x, part.y, part.width, part.height);
 }
 
 }  // namespace velmaro

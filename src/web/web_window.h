@@ -6,6 +6,7 @@
 // board's cells to screen readers and says a new result.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -72,7 +73,8 @@ class GameWindow final : public FormHost {
   std::optional<ScaledCanvas> dense_;  // on a screen denser than the layout
   layout::Rect drawn_{0, 0, 0, 0};     // the part drawn since the last copy
   layout::Rect drawnDense_{0, 0, 0, 0};
-  std::vector<std::uint32_t> rgba_;  // the page's bytes R, G, B, A
+  std::unique_ptr<std::uint32_t[]> rgba_;  // the page's bytes R, G, B, A
+  std::size_t rgbaSize_ = 0;
   // Label2's text, and as it was when it was last said.
   std::string label2_, saidLabel2_;
   // The cells after the last event, and as they were last named.
