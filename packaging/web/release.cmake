@@ -62,6 +62,13 @@ foreach(file IN LISTS pictures)
   list(APPEND VELMARO_PICTURES "\"${file}\"")
 endforeach()
 list(JOIN VELMARO_PICTURES ", " VELMARO_PICTURES)
+# The four pictures are asked for as soon as the browser reads the page's
+# head, as the program is; the page's own fetches of them take these answers.
+set(VELMARO_PRELOADS)
+foreach(file IN LISTS pictures)
+  list(APPEND VELMARO_PRELOADS "<link rel=\"preload\" href=\"${${file}_served}\" as=\"fetch\" crossorigin>")
+endforeach()
+list(JOIN VELMARO_PRELOADS "\n" VELMARO_PRELOADS)
 set(VELMARO_WASM ${velmaro.wasm_served})
 file(READ ${PARTS}/velmaro.js VELMARO_PROGRAM)
 string(TOLOWER "${VELMARO_PROGRAM}" program)
