@@ -1,7 +1,8 @@
 # Writes one release of the page into a folder any static web server can
 # serve, from the files the build made:
 #   cmake -DPARTS=FOLDER -DPAGE=FOLDER -P release.cmake
-# The program's JavaScript is written into velmaro.html; its WebAssembly and
+# The program's JavaScript is written into velmaro.html, with the page's
+# head and window the build wrote from the layout; its WebAssembly and
 # the pictures are named by their contents (velmaro.<hash>.wasm,
 # tic2.<hash>.bmp), so that a name always means the same bytes: velmaro.html
 # names this release's files and nothing else, and no cache, the browser's or
@@ -70,6 +71,8 @@ foreach(file IN LISTS pictures)
 endforeach()
 list(JOIN VELMARO_PRELOADS "\n" VELMARO_PRELOADS)
 set(VELMARO_WASM ${velmaro.wasm_served})
+file(READ ${PARTS}/velmaro-head.html VELMARO_HEAD)
+file(READ ${PARTS}/velmaro-window.html VELMARO_WINDOW)
 file(READ ${PARTS}/velmaro.js VELMARO_PROGRAM)
 string(TOLOWER "${VELMARO_PROGRAM}" program)
 if(program MATCHES "</script|<!--")

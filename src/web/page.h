@@ -1,8 +1,8 @@
 #pragma once
 // What the page does for the game: the JavaScript side of the browser front
-// end (page.js). The controls are made from the layout table by the C++ side,
-// which hands each one over here; the page hands the events back through the
-// functions of main.cpp.
+// end (page.js). The window's elements are in the page as the build wrote
+// them from the layout table (page_markup.h); the page hands the events back
+// through the functions of main.cpp.
 
 #include <cstdint>
 
@@ -12,21 +12,18 @@ extern "C" {
 double velmaro_page_ratio();
 // Whether the browser's language is Russian.
 int velmaro_page_speaks_russian();
-// Opens the window: a box of `width` x `height` pixels in the background
-// and text colours (CSS colours) and the font (a CSS font), with the
-// caption as the page's title and the canvas behind the controls, backed by
-// `backingWidth` x `backingHeight` device pixels. It stays hidden until the
-// first frame, and is made smaller where the page's viewport is.
-void velmaro_page_open(const char* caption, int width, int height, int backingWidth, int backingHeight,
-                       const char* background, const char* textColour, const char* font);
-// Adds a button or a label at its place; a width of 0 sizes it to its text.
-// Buttons carry their place in the tab order, from 1.
-void velmaro_page_add_control(int id, const char* name, int isButton, int x, int y, int width, int height,
-                              const char* text, const char* font, int tabIndex);
-// Makes the canvas the board's stop of the focus, at `tabIndex` after the
-// buttons, with a mark of `thickness` pixels in `colour` (a CSS colour)
-// shown over the marked cell while it has the focus.
-void velmaro_page_add_board(int tabIndex, int thickness, const char* colour);
+// Opens the window the page holds, `width` x `height` pixels, with the
+// canvas behind the controls backed by `backingWidth` x `backingHeight`
+// device pixels. It stays hidden until the first frame, and is made smaller
+// where the page's viewport is.
+void velmaro_page_open(int width, int height, int backingWidth, int backingHeight);
+// Takes the control of the layout's `id` by its designer's name; a button
+// passes on its clicks.
+void velmaro_page_add_control(int id, const char* name, int isButton);
+// Makes the canvas the board for the keyboard and screen readers: its stop
+// of the focus after the buttons, and the mark over the marked cell shown
+// while it has the focus.
+void velmaro_page_add_board();
 // Puts the mark over cell k at its place in the window.
 void velmaro_page_mark(int k, int x, int y, int width, int height);
 void velmaro_page_set_text(int id, const char* text);

@@ -20,26 +20,12 @@ mergeInto(LibraryManager.library, {
     return /^ru\b/i.test(navigator.language ?? '') ? 1 : 0;
   },
 
+  // The window's elements are in the page as the build wrote them from the
+  // layout (page_markup.cpp), hidden: here they are made the game's.
   velmaro_page_open__deps: ['$velmaroPage', '$velmaroVirtualKey'],
-  velmaro_page_open: function (caption, width, height, backingWidth, backingHeight, background, textColour, font) {
+  velmaro_page_open: function (width, height, backingWidth, backingHeight) {
     const page = velmaroPage;
-    document.title = UTF8ToString(caption);
-    // A phone shows the window across its whole width, without zooming.
-    let viewport = document.querySelector('meta[name="viewport"]');
-    if (!viewport) {
-      viewport = document.createElement('meta');
-      viewport.name = 'viewport';
-      document.head.append(viewport);
-    }
-    viewport.content = 'width=' + width;
-
-    const box = document.createElement('div');
-    box.id = 'velmaro';
-    Object.assign(box.style, {
-      position: 'relative', width: width + 'px', height: height + 'px', margin: '0 auto',
-      overflow: 'hidden', background: UTF8ToString(background), color: UTF8ToString(textColour), font: UTF8ToString(font),
-      visibility: 'hidden', userSelect: 'none', touchAction: 'manipulation',
-    });
+    const box = document.getElementById('velmaro');
     // Where the viewport is smaller than the window (a phone held
     // sideways), the whole box is shown smaller, presses and all.
     const fit = () => {
@@ -51,11 +37,11 @@ mergeInto(LibraryManager.library, {
     fit();
     window.addEventListener('resize', fit);
     // The canvas has the screen's own pixels, shown in the window's size.
-    const canvas = document.createElement('canvas');
-    canvas.width = backingWidth;
-    canvas.height = backingHeight;
-    Object.assign(canvas.style, { position: 'absolute', left: '0', top: '0', display: 'block',
-                                  width: width + 'px', height: height + 'px' });
+    const canvas = box.querySelector('canvas');
+    if (canvas.width !== backingWidth || canvas.height !== backingHeight) {
+      canvas.width = backingWidth;
+      canvas.height = backingHeight;
+    }
     // Any button of the mouse, a pen or a finger: a press on the client area.
     // The press's place is in the canvas's CSS pixels, which are the
     // window's, at any density and however the box is shown.
@@ -67,18 +53,9 @@ mergeInto(LibraryManager.library, {
     // time the page itself needs repainting.
     canvas.addEventListener('contextrestored', () => _velmaro_on_repaint());
     box.addEventListener('contextmenu', (event) => event.preventDefault());
-    // Said to screen readers, and shown to no one.
-    const said = document.createElement('div');
-    said.id = 'velmaro-said';
-    said.setAttribute('role', 'status');
-    said.setAttribute('aria-live', 'polite');
-    Object.assign(said.style, { position: 'absolute', width: '1px', height: '1px', overflow: 'hidden',
-                                clipPath: 'inset(50%)', whiteSpace: 'nowrap' });
-    box.append(canvas, said);
-    page.said = said;
+    page.said = document.getElementById('velmaro-said');
     page.box = box;
     page.context = canvas.getContext('2d');
-    document.body.append(box);
 
     // A key goes to the button that has the focus, else to the window, and
     // to the board (page_board.js) when it has the focus; keys inside a
@@ -95,27 +72,13 @@ mergeInto(LibraryManager.library, {
     });
   },
 
+  // The control of the layout's `id`, by its designer's name; a button's
+  // clicks go to the game.
   velmaro_page_add_control__deps: ['$velmaroPage'],
-  velmaro_page_add_control: function (id, name, isButton, x, y, width, height, text, font, tabIndex) {
-    const page = velmaroPage;
-    const element = document.createElement(isButton ? 'button' : 'span');
-    element.id = UTF8ToString(name);
-    element.textContent = UTF8ToString(text);
-    // The captions are Russian on an English page.
-    if (/[\u0400-\u04ff]/.test(element.textContent)) element.lang = 'ru';
-    Object.assign(element.style, {
-      position: 'absolute', left: x + 'px', top: y + 'px', margin: '0', font: UTF8ToString(font),
-      whiteSpace: 'pre', boxSizing: 'border-box',
-    });
-    if (width > 0) Object.assign(element.style, { width: width + 'px', height: height + 'px', overflow: 'hidden' });
-    if (isButton) {
-      element.type = 'button';
-      element.tabIndex = tabIndex;
-      element.style.padding = '0';
-      element.addEventListener('click', () => _velmaro_on_click(id));
-    }
-    page.controls[id] = element;
-    page.box.append(element);
+  velmaro_page_add_control: function (id, name, isButton) {
+    const element = document.getElementById(UTF8ToString(name));
+    if (isButton) element.addEventListener('click', () => _velmaro_on_click(id));
+    velmaroPage.controls[id] = element;
   },
 
   velmaro_page_set_text__deps: ['$velmaroPage'],
@@ -216,6 +179,7 @@ mergeInto(LibraryManager.library, {
     page.context.putImageData(new ImageData(pixels, width, height), x, y);
     if (!page.shown) {
       page.shown = true;
+      page.box.style.display = '';
       page.box.style.visibility = 'visible';
       requestAnimationFrame(() => {
         performance.mark('velmaro-first-frame');

@@ -5,40 +5,16 @@
 
 mergeInto(LibraryManager.library, {
   velmaro_page_add_board__deps: ['$velmaroPage'],
-  velmaro_page_add_board: function (tabIndex, thickness, colour) {
+  velmaro_page_add_board: function () {
     const page = velmaroPage;
     const canvas = page.context.canvas;
-    canvas.tabIndex = tabIndex;
-    // The browser's own ring would go round the whole window; the mark
-    // shows where the focus is.
-    canvas.style.outline = 'none';
-    const mark = document.createElement('div');
-    mark.id = 'velmaro-mark';
-    Object.assign(mark.style, {
-      position: 'absolute', boxSizing: 'border-box', border: thickness + 'px solid ' + UTF8ToString(colour),
-      pointerEvents: 'none', visibility: 'hidden',
-    });
     // For screen readers the canvas is the board, a grid of three rows of
     // three cells, named as they show; the marked one is the active cell.
-    canvas.setAttribute('role', 'grid');
-    canvas.setAttribute('aria-label', 'Board');
     page.cells = [];
-    for (let row = 1; row <= 3; ++row) {
-      const line = document.createElement('div');
-      line.setAttribute('role', 'row');
-      for (let column = 1; column <= 3; ++column) {
-        const cell = document.createElement('div');
-        cell.setAttribute('role', 'gridcell');
-        const k = (column - 1) * 3 + row;
-        cell.id = 'velmaro-cell' + k;
-        page.cells[k] = cell;
-        line.append(cell);
-      }
-      canvas.append(line);
-    }
+    for (let k = 1; k <= 9; ++k) page.cells[k] = document.getElementById('velmaro-cell' + k);
+    const mark = document.getElementById('velmaro-mark');
     canvas.addEventListener('focus', () => { mark.style.visibility = 'visible'; });
     canvas.addEventListener('blur', () => { mark.style.visibility = 'hidden'; });
-    page.box.append(mark);
     page.board = canvas;
     page.mark = mark;
   },

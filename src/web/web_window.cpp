@@ -18,21 +18,6 @@ constexpr std::string_view kHasEnded = " has ended.";
 constexpr std::string_view kStartAgain = "Start again";
 constexpr std::string_view kCloseError = "OK";
 
-std::string cssColour(layout::Rgb c) {
-  return "rgb(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
-}
-
-// The CSS `font` shorthand of a font of the layout, with the families the
-// page may use where the window's own is missing.
-std::string cssFont(layout::Font font) {
-  std::string css;
-  if (font.italic) css += "italic ";
-  if (font.bold) css += "bold ";
-  css += std::to_string(font.pixels) + "px \"" + std::string(layout::kFontFamily) + "\"";
-  for (std::string_view family : layout::kFontFallbacks) css += ", \"" + std::string(family) + "\"";
-  return css + ", sans-serif";
-}
-
 layout::Rect unite(const layout::Rect& a, const layout::Rect& b) {
   if (a.width == 0) return b;
   const int left = std::min(a.x, b.x), top = std::min(a.y, b.y);
@@ -44,11 +29,30 @@ layout::Rect unite(const layout::Rect& a, const layout::Rect& b) {
 
 GameWindow::GameWindow(RandomSource& chance) : FormHost(chance, StartupProbe(false)) {}
 
-// On a dense screen the pictures drawn for its density are fetched too,
-// after the four, within the same limits.
+// The page's window is taken over at once, while the pictures are on their
+// way: it stays hidden until the first frame. On a dense screen the pictures
+// drawn for its density are fetched too, after the four, within the same
+// limits.
 void GameWindow::open() {
+  using namespace layout;
   const double ratio = velmaro_page_ratio();
   ratio_ = std::isfinite(ratio) && ratio > 1 ? ratio : 1;
+  if (ratio_ > 1)
+    dense_.emplace(ratio_, [this](TBitmap& into, const std::string& file, std::string& problem) {
+      return pictures_.load(into, file, problem);
+    });
+  velmaro_page_open(kClientWidth, kClientHeight, dense_ ? dense_->width() : kClientWidth,
+                    dense_ ? dense_->height() : kClientHeight);
+  const Language language = velmaro_page_speaks_russian() ? Language::russian : Language::english;
+  for (int id = 0; id < static_cast<int>(kControls.size()); ++id) {
+    const Control& c = kControls[id];
+    velmaro_page_add_control(id, std::string(c.name).c_str(), c.kind == Kind::button);
+    if (c.kind == Kind::button)
+      velmaro_page_describe(id, std::string(buttonDescription(static_cast<ControlId>(id), language)).c_str());
+  }
+  velmaro_page_add_board();
+  showMark();
+
   std::vector<std::string> files(kPictureFiles.begin(), kPictureFiles.end());
   if (const int factor = ScaledCanvas::factorFor(ratio_); factor > 1)
     for (std::string_view picture : kPictureFiles) files.push_back(densePictureName(picture, factor));
@@ -59,28 +63,7 @@ void GameWindow::open() {
                      kPictureTimeLimitMs);
 }
 
-// The controls are laid out once the pictures are in, so that the window
-// is made, created and first shown in one go.
 void GameWindow::start() {
-  using namespace layout;
-  if (ratio_ > 1)
-    dense_.emplace(ratio_, [this](TBitmap& into, const std::string& file, std::string& problem) {
-      return pictures_.load(into, file, problem);
-    });
-  velmaro_page_open(std::string(kCaption).c_str(), kClientWidth, kClientHeight, dense_ ? dense_->width() : kClientWidth,
-                    dense_ ? dense_->height() : kClientHeight, cssColour(kBackground).c_str(), cssColour(kText).c_str(),
-                    cssFont(kWindowFont).c_str());
-  const Language language = velmaro_page_speaks_russian() ? Language::russian : Language::english;
-  for (int id = 0; id < static_cast<int>(kControls.size()); ++id) {
-    const Control& c = kControls[id];
-    velmaro_page_add_control(id, std::string(c.name).c_str(), c.kind == Kind::button, c.place.x, c.place.y,
-                             c.place.width, c.place.height, std::string(c.text).c_str(), cssFont(c.font).c_str(),
-                             c.tabOrder + 1);
-    if (c.kind == Kind::button)
-      velmaro_page_describe(id, std::string(buttonDescription(static_cast<ControlId>(id), language)).c_str());
-  }
-  velmaro_page_add_board(static_cast<int>(kTabOrder.size()) + 1, kMarkThickness, cssColour(kMarkColour).c_str());
-  showMark();
   createForm();
   repaint();  // the first show
 }

@@ -1,8 +1,9 @@
 #pragma once
-// The browser window: lays out the page's controls from the layout table,
-// hands the page's events to the kit's form host, and copies what the game
-// drew on the kit's canvas to the page's canvas after each event: on a dense
-// screen, the same drawn on device pixels. After each event it names the
+// The browser window: takes over the window the page holds (written from
+// the layout table when the page was built), hands the page's events to the
+// kit's form host, and copies what the game drew on the kit's canvas to the
+// page's canvas after each event: on a dense screen, the same drawn on
+// device pixels. After each event it names the
 // board's cells to screen readers and says a new result.
 
 #include <cstdint>
@@ -22,12 +23,11 @@ class GameWindow final : public FormHost {
   // The game draws its chances from `chance`, which outlives the window.
   explicit GameWindow(RandomSource& chance);
 
-  // Fetches the pictures; start() follows once each has come or been given
-  // up, into pictures().
+  // Takes over the page's window, hidden, and fetches the pictures; start()
+  // follows once each has come or been given up, into pictures().
   void open();
   FetchedPictures& pictures() { return pictures_; }
-  // Lays out the controls, creates the form (it reads the pictures) and
-  // shows the first frame.
+  // Creates the form (it reads the pictures) and shows the first frame.
   void start();
 
   // The page asks for the whole window to be painted afresh.
