@@ -7,6 +7,7 @@ import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync, statSync } f
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { extname, join, relative, resolve, isAbsolute } from 'node:path';
+import { after, before } from 'node:test';
 import puppeteer from 'puppeteer-core';
 
 const types = {
@@ -125,6 +126,22 @@ export async function launchChromium() {
     rmSync(profile, { recursive: true, force: true });
   };
   return browser;
+}
+
+// The browser and the server of the built page that a test file's tests
+// share: sharedBrowserAndServer() starts them before the file's tests and
+// closes them after.
+export let browser;
+export let server;
+export function sharedBrowserAndServer() {
+  before(async () => {
+    browser = await launchChromium();
+    server = await serveFolder();
+  });
+  after(async () => {
+    await server?.close();
+    await browser?.close();
+  });
 }
 
 // Opens the page at `url` in a new tab and waits for its first frame;

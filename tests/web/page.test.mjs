@@ -3,14 +3,14 @@
 // Esc, a missing picture, and a reload with no network. The computer's
 // choices are its own: every check holds whatever it plays.
 
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { launchChromium, openPage, serveFolder, waitForFirstFrame } from './browser.mjs';
+import { browser, openPage, server, serveFolder, sharedBrowserAndServer, waitForFirstFrame } from './browser.mjs';
 import { boxOrigin, buttons, cellsOf, clickAt, clickButton, clickCell, expectedRows, label2, markPlaces, partColours,
   placeOf, pressPoints, readScreen } from './window.mjs';
 
@@ -22,16 +22,7 @@ const rowOf = (subject, field) => expectedRows.split('\n').find((line) => line.s
 const [youWin, youLost, tieGame] = ['says-1', 'says-2', 'says-3'].map((field) => rowOf('Label2', field));
 const messages = [youWin, youLost, tieGame];
 
-let browser;
-let server;
-before(async () => {
-  browser = await launchChromium();
-  server = await serveFolder();
-});
-after(async () => {
-  await server?.close();
-  await browser?.close();
-});
+sharedBrowserAndServer();
 
 const hasLine = (cells, mark) => lines.some((line) => line.every((k) => cells[k - 1] === mark));
 const withCross = (cells, k) => cells.slice(0, k - 1) + 'X' + cells.slice(k);

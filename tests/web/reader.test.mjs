@@ -3,21 +3,12 @@
 // show, the result said in a polite live region with the marks of its turn,
 // and the buttons' Russian captions with their descriptions.
 
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchChromium, openPage, serveFolder } from './browser.mjs';
+import { browser, openPage, server, sharedBrowserAndServer } from './browser.mjs';
 import { clickButton, clickCell, label2 } from './window.mjs';
 
-let browser;
-let server;
-before(async () => {
-  browser = await launchChromium();
-  server = await serveFolder();
-});
-after(async () => {
-  await server?.close();
-  await browser?.close();
-});
+sharedBrowserAndServer();
 
 // The page's accessibility tree as Chromium gives it to screen readers:
 // { role, name, description, live, active (the DOM node of its active

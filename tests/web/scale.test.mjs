@@ -8,17 +8,14 @@ import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { rmSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { launchChromium, serveFolder, waitForFirstFrame, writeRelease } from './browser.mjs';
+import { browser, server, serveFolder, sharedBrowserAndServer, waitForFirstFrame, writeRelease } from './browser.mjs';
 import { buttons, cellPlaces, clickButton, pressPoints } from './window.mjs';
 
-let browser;
-let server;
 let bare;  // a release without the pictures drawn for dense screens
 let bareServer;
 let brokenServer;  // one dense cross that is no picture
+sharedBrowserAndServer();
 before(async () => {
-  browser = await launchChromium();
-  server = await serveFolder();
   bare = writeRelease('without dense pictures', (parts) => {
     for (const file of readdirSync(parts).filter((name) => /@\dx\.bmp$/.test(name))) rmSync(join(parts, file));
   });
@@ -30,8 +27,6 @@ after(async () => {
   await brokenServer?.close();
   await bareServer?.close();
   bare?.remove();
-  await server?.close();
-  await browser?.close();
 });
 
 async function openAt(url, ratio, viewport = { width: 400, height: 520 }) {
