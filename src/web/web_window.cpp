@@ -25,6 +25,16 @@ layout::Rect unite(const layout::Rect& a, const layout::Rect& b) {
   return {left, top, right - left, bottom - top};
 }
 
+// `count` of the canvas's pixels 0xffRRGGBB as the page's bytes R, G, B, A:
+// on the little-endian WebAssembly, the words 0xffBBGGRR. The two rows never
+// overlap, so the loop is done four pixels at a time.
+void toPageBytes(const std::uint32_t* __restrict from, std::uint32_t* __restrict to, int count) {
+  for (int x = 0; x < count; ++x) {
+    const std::uint32_t p = from[x];
+    to[x] = (p & 0xff00ff00u) | (p >> 16 & 0xffu) | (p & 0xffu) << 16;
+  }
+}
+
 }  // namespace
 
 GameWindow::GameWindow(RandomSource& chance) : FormHost(chance, StartupProbe(false)) {}
@@ -153,20 +163,6 @@ void GameWindow::present() {
   }
   settle();
 }
-
-// `count` of the canvas's pixels 0xffRRGGBB as the page's bytes R, G, B, A:
-// on the little-endian WebAssembly, the words 0xffBBGGRR. The two rows never
-// overlap, so the loop is done four pixels at a time.
-namespace {
-
-void toPageBytes(const std::uint32_t* __restrict from, std::uint32_t* __restrict to, int count) {
-  for (int x = 0; x < count; ++x) {
-    const std::uint32_t p = from[x];
-    to[x] = (p & 0xff00ff00u) | (p >> 16 & 0xffu) | (p & 0xffu) << 16;
-  }
-}
-
-}  // namespace
 
 void GameWindow::copyToPage(const layout::Rect& part) {
   if (part.width <= 0 || part.height <= 0) return;
