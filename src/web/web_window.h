@@ -10,7 +10,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "kit/form_host.h"
 #include "kit/scaled_canvas.h"
