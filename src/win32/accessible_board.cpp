@@ -28,6 +28,18 @@ void setChild(VARIANT* out, LONG child) {
   out->lVal = child;
 }
 
+// Does `use` with the system's store of windows' accessibility properties,
+// where it has one.
+template <class Use>
+void withPropertyStore(Use use) {
+  IAccPropServices* properties = nullptr;
+  if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
+                              reinterpret_cast<void**>(&properties))))
+    return;
+  use(*properties);
+  properties->Release();
+}
+
 }  // namespace
 
 // The table and its cells, which are its simple elements: child k is cell k.
@@ -268,36 +280,40 @@ void AccessibleBoard::attach(HWND window, HWND label2) {
   label2_ = label2;
   object_->connect(window);
   named_ = cells_.text();
+}
+
+void AccessibleBoard::serveReaders() {
+  serving_ = true;
+  // The board's object is a COM object that readers call from their own
+  // processes, on this thread.
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   // Label2 is a polite live region: a reader says its new text when it has
   // said what it was saying. Wine does not keep the property (E_NOTIMPL);
   // the events alone then tell of the change.
-  IAccPropServices* properties = nullptr;
-  if (SUCCEEDED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
-                                 reinterpret_cast<void**>(&properties)))) {
+  withPropertyStore([this](IAccPropServices& properties) {
     VARIANT polite;
     VariantInit(&polite);
     polite.vt = VT_I4;
     polite.lVal = kPolite;
-    properties->SetHwndProp(label2, OBJID_CLIENT, CHILDID_SELF, kLiveSettingProperty, polite);
-    properties->Release();
-  }
+    properties.SetHwndProp(label2_, OBJID_CLIENT, CHILDID_SELF, kLiveSettingProperty, polite);
+  });
 }
 
 void AccessibleBoard::detach() {
   if (!window_) return;
-  IAccPropServices* properties = nullptr;
-  if (SUCCEEDED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
-                                 reinterpret_cast<void**>(&properties)))) {
-    properties->ClearHwndProps(label2_, OBJID_CLIENT, CHILDID_SELF, &kLiveSettingProperty, 1);
-    properties->Release();
+  if (serving_) {
+    withPropertyStore([this](IAccPropServices& properties) {
+      properties.ClearHwndProps(label2_, OBJID_CLIENT, CHILDID_SELF, &kLiveSettingProperty, 1);
+    });
   }
   object_->disconnect();
   // Readers that still hold the board hear that it is gone.
-  CoDisconnectObject(object_, 0);
+  if (serving_) CoDisconnectObject(object_, 0);
   window_ = label2_ = nullptr;
 }
 
 bool AccessibleBoard::answer(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result) {
+  if (message == WM_GETOBJECT && window_ && !serving_) serveReaders();
   if (message == WM_GETOBJECT && static_cast<LONG>(static_cast<DWORD>(lparam)) == OBJID_CLIENT && window_) {
     result = LresultFromObject(IID_IAccessible, wparam, object_);
     return true;

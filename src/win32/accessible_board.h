@@ -27,7 +27,9 @@ class AccessibleBoard {
   AccessibleBoard& operator=(const AccessibleBoard&) = delete;
 
   // Once the window and its Label2 are made; the board lets go of them when
-  // the window is destroyed.
+  // the window is destroyed. COM is started on the window's thread only when
+  // a screen reader first asks the window for an object: a game no reader
+  // looks at never loads it.
   void attach(HWND window, HWND label2);
   void detach();
   // The window shows the layout `scale` device pixels a layout pixel: the
@@ -43,6 +45,9 @@ class AccessibleBoard {
 
  private:
   void nameChangedCells();
+  // The first request from a reader: COM on this thread, and Label2 made a
+  // polite live region.
+  void serveReaders();
 
   BoardObject* object_ = nullptr;
   const CellView& cells_;
@@ -51,6 +56,7 @@ class AccessibleBoard {
   std::string named_;  // the cells as they were last named
   std::string label2Text_;
   bool looking_ = false;  // a note to look at the cells is on its way
+  bool serving_ = false;  // COM is started and Label2 is a live region
 };
 
 }  // namespace velmaro

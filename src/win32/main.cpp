@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include <commctrl.h>
-#include <objbase.h>
 
 #include <exception>
 
@@ -16,9 +15,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   // buttons in the look of the running Windows.
   const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
-  // The board's accessible object is a COM object that screen readers call
-  // from their own processes, on this thread.
-  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
 
   velmaro::SeededRandom chance;
   try {
