@@ -251,8 +251,8 @@ void GameWindow::changeEvent(QEvent* event) {
 void GameWindow::fitFrame() {
   if (!toldFrame_.isValid()) return fitFrame(frameGeometry().size() - size());
   const double ratio = devicePixelRatioF();
-  fitFrame(QSize(static_cast<int>(std::ceil(toldFrame_.width() / ratio - 1e-6)),
-                 static_cast<int>(std::ceil(toldFrame_.height() / ratio - 1e-6))));
+  fitFrame(QSize(static_cast<int>(std::ceil(toldFrame_.width() / ratio - kSameScale)),
+                 static_cast<int>(std::ceil(toldFrame_.height() / ratio - kSameScale))));
 }
 
 void GameWindow::fitFrame(QSize frame) {
@@ -354,7 +354,7 @@ void GameWindow::mousePressEvent(QMouseEvent* event) {
 QPoint GameWindow::layoutPoint(QPointF at) const {
   if (scale_ <= 1) return at.toPoint();
   auto along = [this](double qtPixels) {
-    return layoutPixel(static_cast<int>(std::floor(qtPixels * scale_ + 1e-6)), scale_);
+    return layoutPixel(static_cast<int>(std::floor(qtPixels * scale_ + kSameScale)), scale_);
   };
   return QPoint(along(at.x()), along(at.y()));
 }

@@ -18,6 +18,7 @@
 #include "kit/canvas.h"
 #include "kit/cell_view.h"
 #include "kit/scaled_canvas.h"
+#include "kit/screen_scale.h"
 
 namespace velmaro {
 
@@ -84,8 +85,6 @@ class CanvasWindow : public WindowSystem {
   virtual void drewPicture(const TBitmap& /*bitmap*/, int /*x*/, int /*y*/) {}
 
  private:
-  static constexpr double kSameScale = 1e-6;  // scales closer than this are the same
-
   Canvas canvas_;
   std::unique_ptr<ScaledCanvas> scaled_;  // the canvas at the screen's density, above scale 1
   CellView cells_;

@@ -4,11 +4,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "kit/screen_scale.h"
+
 namespace velmaro {
 namespace {
-
-// Scales that differ by less than this are taken as the same.
-constexpr double kSameScale = 1e-6;
 
 TBitmap repeated(const TBitmap& picture, int times) {
   TBitmap out{picture.name, picture.width * times, picture.height * times, {}};

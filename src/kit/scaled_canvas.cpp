@@ -18,7 +18,7 @@ ScaledCanvas::ScaledCanvas(double scale, Reader read)
       pixels_(static_cast<std::size_t>(width_) * height_, backgroundPixel()) {}
 
 int ScaledCanvas::factorFor(double scale) {
-  return std::clamp(static_cast<int>(std::ceil(scale - 1e-6)), 1, kDensestPictures);
+  return std::clamp(static_cast<int>(std::ceil(scale - kSameScale)), 1, kDensestPictures);
 }
 
 // The set is read once, on the first picture drawn: the four pictures and
@@ -44,13 +44,14 @@ bool ScaledCanvas::usesDensePictures() {
 const TBitmap& ScaledCanvas::shown(const TBitmap& picture) {
   auto found = shown_.find(picture.name);
   if (found != shown_.end()) return found->second;
-  TBitmap scaled = scaledPicture(picture, 1, scale_);
+  // The picture drawn for this density where it is the one of the set that
+  // was read, else the picture itself scaled.
   if (usesDensePictures())
     for (std::size_t i = 0; i < kPictureFiles.size(); ++i)
       if (picture.name == kPictureFiles[i] && picture.width == pictures_[i].width &&
           picture.height == pictures_[i].height && picture.pixels == pictures_[i].pixels)
-        scaled = scaledPicture(dense_[i], factor_, scale_);
-  return shown_[picture.name] = std::move(scaled);
+        return shown_[picture.name] = scaledPicture(dense_[i], factor_, scale_);
+  return shown_[picture.name] = scaledPicture(picture, 1, scale_);
 }
 
 layout::Rect ScaledCanvas::draw(const TBitmap& picture, int x, int y) {

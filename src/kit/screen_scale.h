@@ -11,6 +11,10 @@
 
 namespace velmaro {
 
+// Scales, and sizes worked out from them, closer than this are the same:
+// what floating point leaves over when a scale is worked back and forth.
+inline constexpr double kSameScale = 1e-6;
+
 // A layout pixel's edge at `scale`, on the device pixel grid.
 inline int deviceEdge(int layoutPixels, double scale) { return static_cast<int>(std::lround(layoutPixels * scale)); }
 
