@@ -90,5 +90,22 @@ TEST(BoardKeys, TheMarkLiesInsideItsCellsPicture) {
   }
 }
 
+TEST(BoardKeys, TheMarksFourSidesCoverItsFrameOnce) {
+  // Each pixel of the frame's ring in exactly one side, none inside it.
+  const layout::Rect frame{10, 20, 30, 40};
+  for (const int thickness : {1, 2, 5}) {
+    int covered[40][30] = {};
+    for (const layout::Rect& side : frameSides(frame, thickness))
+      for (int y = side.y; y < side.y + side.height; ++y)
+        for (int x = side.x; x < side.x + side.width; ++x) ++covered[y - frame.y][x - frame.x];
+    for (int y = 0; y < frame.height; ++y)
+      for (int x = 0; x < frame.width; ++x) {
+        const bool ring =
+            x < thickness || y < thickness || x >= frame.width - thickness || y >= frame.height - thickness;
+        ASSERT_EQ(covered[y][x], ring ? 1 : 0) << "thickness " << thickness << " at " << x << "," << y;
+      }
+  }
+}
+
 }  // namespace
 }  // namespace velmaro

@@ -93,10 +93,8 @@ class BoardStop final : public QWidget {
     QPainter p(this);
     const int t = kMarkThickness;
     const QColor c = colour(kMarkColour);
-    p.fillRect(0, 0, width(), t, c);
-    p.fillRect(0, height() - t, width(), t, c);
-    p.fillRect(0, t, t, height() - 2 * t, c);
-    p.fillRect(width() - t, t, t, height() - 2 * t, c);
+    for (const layout::Rect& side : frameSides({0, 0, width(), height()}, t))
+      p.fillRect(side.x, side.y, side.width, side.height, c);
   }
 
  private:

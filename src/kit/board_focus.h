@@ -11,6 +11,7 @@
 // form (kit/key_codes.h names them): the digit row '1'..'9', the keypad
 // kKeyNumpad1..9.
 
+#include <array>
 #include <cstdint>
 
 #include "board/screen_places.h"
@@ -38,6 +39,16 @@ inline constexpr layout::Rgb kMarkColour{0, 0, 0};
 constexpr layout::Rect markPlaceOf(int k) {
   return {cellXOf(k) + kMarkInset, cellYOf(k) + kMarkInset, kCellPictureWidth - 2 * kMarkInset,
           kCellPictureHeight - 2 * kMarkInset};
+}
+
+// The four sides of a frame `thickness` wide whose outer edge is `frame`:
+// top, bottom, then left and right between them.
+constexpr std::array<layout::Rect, 4> frameSides(layout::Rect frame, int thickness) {
+  const int inside = frame.height - 2 * thickness;
+  return {{{frame.x, frame.y, frame.width, thickness},
+           {frame.x, frame.y + frame.height - thickness, frame.width, thickness},
+           {frame.x, frame.y + thickness, thickness, inside},
+           {frame.x + frame.width - thickness, frame.y + thickness, thickness, inside}}};
 }
 
 // The cell the board's mark is on. It starts on the centre and stays where

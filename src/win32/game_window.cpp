@@ -294,11 +294,10 @@ void GameWindow::drawMark(HDC dc) {
   const layout::Rect m = scaledRect(boardFocus().markPlace(), scale_);
   const int t = deviceEdge(kMarkThickness, scale_);
   const HBRUSH brush = CreateSolidBrush(colourRef(kMarkColour));
-  const RECT sides[] = {{m.x, m.y, m.x + m.width, m.y + t},
-                        {m.x, m.y + m.height - t, m.x + m.width, m.y + m.height},
-                        {m.x, m.y + t, m.x + t, m.y + m.height - t},
-                        {m.x + m.width - t, m.y + t, m.x + m.width, m.y + m.height - t}};
-  for (const RECT& side : sides) FillRect(dc, &side, brush);
+  for (const layout::Rect& s : frameSides(m, t)) {
+    const RECT side{s.x, s.y, s.x + s.width, s.y + s.height};
+    FillRect(dc, &side, brush);
+  }
   DeleteObject(brush);
 }
 
