@@ -142,9 +142,7 @@ mergeInto(LibraryManager.library, {
       try {
         await picture.reading;
         while (!picture.failed && picture.response.ok && !picture.done && !isTooLarge(picture)) {
-          const { done, value } = await picture.reader.read();
-          if (done) picture.done = true;
-          else picture.chunks.push(value), picture.size += value.length;
+          await velmaroReadChunk(picture);
         }
       } catch {
         picture.failed = true;
