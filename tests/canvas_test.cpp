@@ -69,7 +69,7 @@ class ShowingWindow final : public CanvasWindow {
   std::vector<layout::Rect> asked;
 
  protected:
-  void showDrawn(const layout::Rect& part) override { asked.push_back(part); }
+  void showDrawn(const layout::Rect& part, const layout::Rect&) override { asked.push_back(part); }
 };
 
 TEST(RepaintRule, TheGamesDrawingIsShownAsDrawnAndASystemRepaintRunsFormPaint) {

@@ -52,7 +52,7 @@ class RecordingFrontEnd final : public FormHost {
   void showErrorBox(std::string_view message) override { asked.push_back("box: " + std::string(message)); }
   void endProgram() override { asked.push_back("end"); }
   void quit(int status) override { asked.push_back("quit " + std::to_string(status)); }
-  void showDrawn(const Rect&) override {}
+  void showDrawn(const Rect&, const Rect&) override {}
 
  private:
   std::string unreadable_;
@@ -246,7 +246,7 @@ class PictureFrontEnd final : public FormHost {
   void showErrorBox(std::string_view) override {}
   void endProgram() override {}
   void quit(int) override {}
-  void showDrawn(const Rect&) override {}
+  void showDrawn(const Rect&, const Rect&) override {}
 };
 
 // Whether `canvas` shows the picture file `file` at device pixel (x, y),

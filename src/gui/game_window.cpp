@@ -283,9 +283,10 @@ void GameWindow::resizeEvent(QResizeEvent* event) {
   fitFrame();
 }
 
-void GameWindow::showDrawn(const layout::Rect& part) {
-  // On a dense screen the part's edges fall between Qt's pixels: one more
-  // all round holds every device pixel the dense canvas drew on.
+// Qt is asked in its own pixels, the layout's: on a dense screen the part's
+// edges fall between them, and one more all round holds every device pixel
+// the dense canvas drew on.
+void GameWindow::showDrawn(const layout::Rect& part, const layout::Rect&) {
   update(scale_ > 1 ? qRect(part).adjusted(-1, -1, 1, 1) : qRect(part));
   access_->drawn();
 }

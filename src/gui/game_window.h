@@ -45,7 +45,7 @@ class GameWindow final : public QWidget, public FormHost {
   void showErrorBox(std::string_view message) override;
   void endProgram() override;
   void quit(int status) override;
-  void showDrawn(const layout::Rect& part) override;
+  void showDrawn(const layout::Rect& part, const layout::Rect& densePart) override;
 
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;

@@ -33,12 +33,11 @@ class CanvasWindow : public WindowSystem {
 
   void draw(const TBitmap& bitmap, int x, int y) final {
     const layout::Rect drawn = canvas_.draw(bitmap, x, y);
-    if (scaled_) scaled_->draw(bitmap, x, y);
-    drewPicture(bitmap, x, y);
+    const layout::Rect dense = scaled_ ? scaled_->draw(bitmap, x, y) : layout::Rect{0, 0, 0, 0};
     cells_.drawn(bitmap, x, y);
     if (repainting_ || drawn.width == 0) return;
     shownAsDrawn_ = true;
-    showDrawn(drawn);
+    showDrawn(drawn, dense);
   }
 
   // Called by the front end when it is about to show the canvas: on a
@@ -78,11 +77,10 @@ class CanvasWindow : public WindowSystem {
   const CellView& cells() const { return cells_; }
 
  protected:
-  // Asks the window system to show `part` of the canvas soon.
-  virtual void showDrawn(const layout::Rect& part) = 0;
-  // `bitmap` was drawn on the canvas at (x, y), in a repaint too: a front
-  // end that shows the board at another density draws it there as well.
-  virtual void drewPicture(const TBitmap& /*bitmap*/, int /*x*/, int /*y*/) {}
+  // Asks the window system to show `part` of the canvas soon; `densePart`
+  // is the same drawn on the canvas at the screen's density, in its own
+  // pixels (empty at scale 1).
+  virtual void showDrawn(const layout::Rect& part, const layout::Rect& densePart) = 0;
 
  private:
   Canvas canvas_;

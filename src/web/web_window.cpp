@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,13 +48,10 @@ GameWindow::GameWindow(RandomSource& chance) : FormHost(chance, StartupProbe(fal
 void GameWindow::open() {
   using namespace layout;
   const double ratio = velmaro_page_ratio();
-  ratio_ = std::isfinite(ratio) && ratio > 1 ? ratio : 1;
-  if (ratio_ > 1)
-    dense_.emplace(ratio_, [this](TBitmap& into, const std::string& file, std::string& problem) {
-      return pictures_.load(into, file, problem);
-    });
-  velmaro_page_open(kClientWidth, kClientHeight, dense_ ? dense_->width() : kClientWidth,
-                    dense_ ? dense_->height() : kClientHeight);
+  if (std::isfinite(ratio)) setScale(ratio);
+  const ScaledCanvas* dense = scaledCanvas();
+  velmaro_page_open(kClientWidth, kClientHeight, dense ? dense->width() : kClientWidth,
+                    dense ? dense->height() : kClientHeight);
   const Language language = velmaro_page_speaks_russian() ? Language::russian : Language::english;
   for (int id = 0; id < static_cast<int>(kControls.size()); ++id) {
     const Control& c = kControls[id];
@@ -65,7 +63,7 @@ void GameWindow::open() {
   showMark();
 
   std::vector<std::string> files(kPictureFiles.begin(), kPictureFiles.end());
-  if (const int factor = ScaledCanvas::factorFor(ratio_); factor > 1)
+  if (const int factor = dense ? ScaledCanvas::factorFor(dense->scale()) : 1; factor > 1)
     for (std::string_view picture : kPictureFiles) files.push_back(densePictureName(picture, factor));
   pictures_.setFiles(files);
   std::vector<const char*> names;
@@ -83,8 +81,9 @@ void GameWindow::repaint() {
   if (!running()) return;
   drawn_ = drawnDense_ = {0, 0, 0, 0};
   paint();  // the form paints itself
-  copyToPage(dense_ ? layout::Rect{0, 0, dense_->width(), dense_->height()}
-                    : layout::Rect{0, 0, Canvas::kWidth, Canvas::kHeight});
+  const ScaledCanvas* dense = scaledCanvas();
+  copyToPage(dense ? layout::Rect{0, 0, dense->width(), dense->height()}
+                   : layout::Rect{0, 0, Canvas::kWidth, Canvas::kHeight});
   settle();
 }
 
@@ -150,16 +149,15 @@ void GameWindow::endProgram() {
   velmaro_page_end((std::string(layout::kCaption) + std::string(kHasEnded)).c_str(), std::string(kStartAgain).c_str());
 }
 
-void GameWindow::showDrawn(const layout::Rect& part) { drawn_ = unite(drawn_, part); }
-
-void GameWindow::drewPicture(const TBitmap& bitmap, int x, int y) {
-  if (dense_) drawnDense_ = unite(drawnDense_, dense_->draw(bitmap, x, y));
+void GameWindow::showDrawn(const layout::Rect& part, const layout::Rect& densePart) {
+  drawn_ = unite(drawn_, part);
+  drawnDense_ = unite(drawnDense_, densePart);
 }
 
 void GameWindow::present() {
   if (running() && drawn_.width != 0) {
     paint();  // only shows what the game drew
-    copyToPage(dense_ ? drawnDense_ : drawn_);
+    copyToPage(scaledCanvas() ? drawnDense_ : drawn_);
     drawn_ = drawnDense_ = {0, 0, 0, 0};
   }
   settle();
@@ -167,8 +165,9 @@ void GameWindow::present() {
 
 void GameWindow::copyToPage(const layout::Rect& part) {
   if (part.width <= 0 || part.height <= 0) return;
-  const std::uint32_t* pixels = dense_ ? dense_->pixels() : canvas().pixels();
-  const int width = dense_ ? dense_->width() : Canvas::kWidth;
+  const ScaledCanvas* dense = scaledCanvas();
+  const std::uint32_t* pixels = dense ? dense->pixels() : canvas().pixels();
+  const int width = dense ? dense->width() : Canvas::kWidth;
   const std::size_t size = static_cast<std::size_t>(part.width) * part.height;
   // Written whole before it is read: no need to clear it first.
   if (size > rgbaSize_) {

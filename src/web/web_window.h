@@ -8,11 +8,9 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "kit/form_host.h"
-#include "kit/scaled_canvas.h"
 #include "web/fetched_pictures.h"
 
 namespace velmaro {
@@ -54,8 +52,7 @@ class GameWindow final : public FormHost {
   void showErrorBox(std::string_view message) override;
   void endProgram() override;
   void quit(int) override {}  // a page is never started by a start-up probe
-  void showDrawn(const layout::Rect& part) override;
-  void drewPicture(const TBitmap& bitmap, int x, int y) override;
+  void showDrawn(const layout::Rect& part, const layout::Rect& densePart) override;
 
  private:
   // Shows what the game drew during the event that just ran.
@@ -67,11 +64,9 @@ class GameWindow final : public FormHost {
   // Copies `part` of the canvas shown, in its own pixels, to the page.
   void copyToPage(const layout::Rect& part);
 
-  double ratio_ = 1;  // the screen's device pixels to a layout pixel
   FetchedPictures pictures_;
-  std::optional<ScaledCanvas> dense_;  // on a screen denser than the layout
-  layout::Rect drawn_{0, 0, 0, 0};     // the part drawn since the last copy
-  layout::Rect drawnDense_{0, 0, 0, 0};
+  layout::Rect drawn_{0, 0, 0, 0};         // the part drawn since the last copy
+  layout::Rect drawnDense_{0, 0, 0, 0};    // the same on the canvas at the screen's density
   std::unique_ptr<std::uint32_t[]> rgba_;  // the page's bytes R, G, B, A
   std::size_t rgbaSize_ = 0;
   // Label2's text, and as it was when it was last said.

@@ -314,9 +314,9 @@ bool GameWindow::playOnBoard(WPARAM code, bool onBoard) {
   return true;
 }
 
-void GameWindow::showDrawn(const layout::Rect& part) {
-  RECT r = onScreen(part);
-  if (dense_) InflateRect(&r, 1, 1);  // a scaled picture's edges may round a pixel further out
+void GameWindow::showDrawn(const layout::Rect& part, const layout::Rect& densePart) {
+  const layout::Rect d = scaledCanvas() ? densePart : part;
+  const RECT r{d.x, d.y, d.x + d.width, d.y + d.height};
   InvalidateRect(window_, &r, FALSE);
   board_.drawn();
 }

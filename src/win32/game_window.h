@@ -33,7 +33,7 @@ class GameWindow final : private DibSection, public FormHost {
   void showErrorBox(std::string_view message) override;
   void endProgram() override;
   void quit(int status) override;
-  void showDrawn(const layout::Rect& part) override;
+  void showDrawn(const layout::Rect& part, const layout::Rect& densePart) override;
 
  private:
   static LRESULT CALLBACK formProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
