@@ -8,6 +8,10 @@ namespace velmaro {
 
 inline constexpr int kBoardX = 20;  // top-left corner of the board background
 inline constexpr int kBoardY = 60;
+// The sizes of the pictures as the build draws them: the board background,
+// and each cell's picture.
+inline constexpr int kBoardPictureWidth = 300, kBoardPictureHeight = 270;
+inline constexpr int kCellPictureWidth = 80, kCellPictureHeight = 74;
 
 // Top-left corner of a cell's image: 86 pixels apart across, 80 down.
 constexpr int cellX(int col) { return 44 + (col - 1) * 86; }

@@ -43,8 +43,8 @@ constexpr Rgb kCross{196, 52, 44};
 constexpr Rgb kNought{32, 88, 168};
 
 // The board and the cells, in the board picture's own pixels.
-constexpr int kBoardW = 300, kBoardH = 270;
-constexpr int kCellW = 80, kCellH = 74;
+constexpr int kBoardW = kBoardPictureWidth, kBoardH = kBoardPictureHeight;
+constexpr int kCellW = kCellPictureWidth, kCellH = kCellPictureHeight;
 constexpr int kFirstCellX = cellX(1) - kBoardX, kFirstCellY = cellY(1) - kBoardY;
 constexpr int kStepX = cellX(2) - cellX(1), kStepY = cellY(2) - cellY(1);
 

@@ -25,12 +25,10 @@ int cellOfKey(std::uint16_t code);
 // Space or Enter.
 bool pressesMark(std::uint16_t code);
 
-// The mark is drawn just inside a cell's picture as the build draws it,
-// 80 x 74 pixels at the cell's corner: a frame two pixels wide, two pixels
-// in from the picture's edge, in this colour. It is the front end's, drawn
-// over the board; the game never draws it and the canvas never holds it.
-inline constexpr int kCellPictureWidth = 80;
-inline constexpr int kCellPictureHeight = 74;
+// The mark is drawn just inside a cell's picture as the build draws it, at
+// the cell's corner: a frame two pixels wide, two pixels in from the
+// picture's edge, in this colour. It is the front end's, drawn over the
+// board; the game never draws it and the canvas never holds it.
 inline constexpr int kMarkInset = 2;
 inline constexpr int kMarkThickness = 2;
 inline constexpr layout::Rgb kMarkColour{0, 0, 0};
