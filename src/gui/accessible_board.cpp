@@ -289,8 +289,7 @@ void AccessibleGame::resultShown() {
     announcement_.clear();
     return;
   }
-  const std::string marks = marksPlaced(settled_, window_.cells());
-  announcement_ = marks.empty() ? label2->text() : text(marks) + ". " + label2->text();
+  announcement_ = text(resultSaid(settled_, window_.cells(), label2->text().toStdString()));
   QAccessibleEvent shown(label2, QAccessible::ObjectShow);
   QAccessible::updateAccessibility(&shown);
 }

@@ -49,4 +49,12 @@ inline std::string marksPlaced(const std::string& before, const CellView& after)
   return said;
 }
 
+// What screen readers are told when `result` appears: a reader does not read
+// a cell again when its name changes, so the marks of the turn come first
+// ("centre, cross; top left, nought. You lost!").
+inline std::string resultSaid(const std::string& before, const CellView& after, std::string_view result) {
+  const std::string marks = marksPlaced(before, after);
+  return marks.empty() ? std::string(result) : marks + ". " + std::string(result);
+}
+
 }  // namespace velmaro

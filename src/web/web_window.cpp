@@ -117,10 +117,7 @@ void GameWindow::settle() {
   const std::string& now = cells().text();
   if (label2_ != saidLabel2_) {
     saidLabel2_ = label2_;
-    // A screen reader does not read a cell again when its name changes, so
-    // the result says the marks of its turn first.
-    const std::string marks = label2_.empty() ? std::string() : marksPlaced(settled_, cells());
-    velmaro_page_announce((marks.empty() ? label2_ : marks + ". " + label2_).c_str());
+    velmaro_page_announce((label2_.empty() ? label2_ : resultSaid(settled_, cells(), label2_)).c_str());
   }
   if (now != named_) {
     std::string names;
