@@ -58,7 +58,7 @@ cmp -s "$run/velmaro.exe" "$folder/velmaro.exe" || fail "velmaro.exe changed in 
 wine reg query "$key" >/dev/null 2>&1 || fail "the failed install took the Apps entry away"
 echo "installing over the running game fails and leaves the install as it was"
 kill "$game_pid"
-game_status 20 >/dev/null
+game_status 20
 
 # The uninstaller copies itself away and runs from there: wait for its work.
 wine "$folder/uninstall.exe" /S || fail "the uninstaller failed"

@@ -315,7 +315,7 @@ case $case in
         *) [ $((r + g + b)) -le 120 ] || fail "white text not replaced by black: $darkest" ;;
       esac
       kill "$game_pid"
-      game_status 20 >/dev/null
+      game_status 20
     done
     ;;
 
@@ -367,7 +367,8 @@ case $case in
     # The focus left the disabled button for the next stop, whose Esc ends the game.
     focus_is "${tab_order[0]}" || fail "the focus is on $(probe focus), not ${tab_order[0]}"
     key Escape
-    status=$(game_status 20)
+    game_status 20
+    status=$game_exit
     [ "$status" = 0 ] || fail "Esc from the window: status $status"
     ;;
 
@@ -403,7 +404,7 @@ case $case in
     wait_until 20 board_is ......... || fail "Enter on Button1 gave $(board)"
     # Esc ends the program at once from each focused button.
     kill "$game_pid" 2>/dev/null
-    game_status 20 >/dev/null
+    game_status 20
     for ((i = 0; i < ${#tab_order[@]}; i++)); do
       start_game "$run"
       find_client
@@ -413,7 +414,8 @@ case $case in
         wait_until 10 focus_is "${tab_order[t]}" || fail "no focus on ${tab_order[t]} but on $(probe focus)"
       done
       key Escape
-      status=$(game_status 20)
+      game_status 20
+      status=$game_exit
       [ "$status" = 0 ] || fail "Esc from ${tab_order[i]}: status $status"
       echo "Esc from ${tab_order[i]}: status 0"
     done
@@ -514,7 +516,7 @@ case $case in
       done
     } >>"$scratch/actual"
     kill "$game_pid"
-    game_status 20 >/dev/null
+    game_status 20
     missing=$(sed -n 's/^box message .*"\(.*\)"$/\1/p' "$scratch/expected")
     folder=$scratch/game
     mkdir "$folder"
@@ -525,7 +527,7 @@ case $case in
     wait_until 60 probe box-rows >/dev/null || fail "no box for the missing $missing"
     probe box-rows >>"$scratch/actual"
     kill "$game_pid"
-    game_status 20 >/dev/null
+    game_status 20
     "$here/../conformance/startup_rows.sh" "$run" "$missing" wine "$run/velmaro.exe" >>"$scratch/actual"
     # The outcomes' texts are read in the games each variant's case plays.
     cat "$scratch/actual"

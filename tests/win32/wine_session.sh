@@ -89,17 +89,18 @@ click_control() {
   click $((x + w / 2)) $((y + h / 2))
 }
 
-# The game's status once it has ended, within SECONDS.
+# Waits up to SECONDS for the game to end, and sets game_exit to its status
+# ("still running" when it has not ended). Called in this shell, never in a
+# $(...): only the shell that started the game can wait for it.
 game_status() {
-  local seconds=$1 end=$((SECONDS + $1))
+  local end=$((SECONDS + $1))
   while kill -0 "$game_pid" 2>/dev/null; do
-    [ "$SECONDS" -ge "$end" ] && { echo "still running"; return; }
+    [ "$SECONDS" -ge "$end" ] && { game_exit="still running"; return; }
     sleep 0.2
   done
-  local status=0
-  wait "$game_pid" || status=$?
+  game_exit=0
+  wait "$game_pid" || game_exit=$?
   game_pid=""
-  echo "$status"
 }
 
 shot() { import -window root "$scratch/shot.png"; }
