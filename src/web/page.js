@@ -181,9 +181,7 @@ mergeInto(LibraryManager.library, {
       page.box.style.visibility = 'visible';
       requestAnimationFrame(() => {
         performance.mark('velmaro-first-frame');
-        // Kept for playing with no network, once the window is up: the
-        // worker's fetches then never slow the first frame.
-        if ('serviceWorker' in navigator) navigator.serviceWorker.register('service-worker.js').catch(() => {});
+        velmaroShown();
       });
     }
   },

@@ -443,6 +443,10 @@ describe('the app', () => {
     const manifest = JSON.parse(data);
     assert.equal(manifest.name, 'Velmaro');
     assert.equal(manifest.display, 'standalone');
+    // The tab's icon, added once the window is up.
+    assert.deepEqual(await page.evaluate(() =>
+      [...document.querySelectorAll('link[rel$=icon]')].map((link) => `${link.rel} ${link.getAttribute('href')}`)),
+                     ['icon velmaro-192.png', 'apple-touch-icon velmaro-192.png']);
     for (const icon of manifest.icons) {
       const size = await page.evaluate(async (src) => {
         const image = await createImageBitmap(await (await fetch(src)).blob());
