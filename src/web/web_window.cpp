@@ -37,6 +37,9 @@ void toPageBytes(const std::uint32_t* __restrict from, std::uint32_t* __restrict
   }
 }
 
+// The most pixels copied to the page at once.
+constexpr int kStripPixels = 16384;
+
 }  // namespace
 
 GameWindow::GameWindow(RandomSource& chance) : FormHost(chance, StartupProbe(false)) {}
@@ -165,16 +168,22 @@ void GameWindow::copyToPage(const layout::Rect& part) {
   const ScaledCanvas* dense = scaledCanvas();
   const std::uint32_t* pixels = dense ? dense->pixels() : canvas().pixels();
   const int width = dense ? dense->width() : Canvas::kWidth;
-  const std::size_t size = static_cast<std::size_t>(part.width) * part.height;
-  // Written whole before it is read: no need to clear it first.
+  // A few rows at a time through one small buffer: a whole canvas's worth
+  // of new memory would cost more to touch for the first time than the
+  // copying does.
+  const int rows = std::clamp(kStripPixels / part.width, 1, part.height);
+  const std::size_t size = static_cast<std::size_t>(part.width) * rows;
   if (size > rgbaSize_) {
     rgba_.reset(new std::uint32_t[size]);
     rgbaSize_ = size;
   }
-  for (int y = 0; y < part.height; ++y)
-    toPageBytes(pixels + static_cast<std::size_t>(part.y + y) * width + part.x,
-                rgba_.get() + static_cast<std::size_t>(y) * part.width, part.width);
-  velmaro_page_show(reinterpret_cast<const std::uint8_t*>(rgba_.get()), part.x, part.y, part.width, part.height);
+  for (int top = 0; top < part.height; top += rows) {
+    const int strip = std::min(rows, part.height - top);
+    for (int y = 0; y < strip; ++y)
+      toPageBytes(pixels + static_cast<std::size_t>(part.y + top + y) * width + part.x,
+                  rgba_.get() + static_cast<std::size_t>(y) * part.width, part.width);
+    velmaro_page_show(reinterpret_cast<const std::uint8_t*>(rgba_.get()), part.x, part.y + top, part.width, strip);
+  }
 }
 
 }  // namespace velmaro

@@ -67,7 +67,7 @@ class GameWindow final : public FormHost {
   FetchedPictures pictures_;
   layout::Rect drawn_{0, 0, 0, 0};         // the part drawn since the last copy
   layout::Rect drawnDense_{0, 0, 0, 0};    // the same on the canvas at the screen's density
-  std::unique_ptr<std::uint32_t[]> rgba_;  // the page's bytes R, G, B, A
+  std::unique_ptr<std::uint32_t[]> rgba_;  // a strip of the page's bytes R, G, B, A
   std::size_t rgbaSize_ = 0;
   // Label2's text, and as it was when it was last said.
   std::string label2_, saidLabel2_;
