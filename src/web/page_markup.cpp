@@ -1,6 +1,8 @@
 #include "web/page_markup.h"
 
 #include "kit/board_focus.h"
+#include "kit/button_descriptions.h"
+#include "kit/cell_names.h"
 
 namespace velmaro {
 namespace {
@@ -18,7 +20,8 @@ bool hasCyrillic(std::string_view text) {
   return false;
 }
 
-std::string control(const layout::Control& c) {
+std::string control(layout::ControlId id) {
+  const layout::Control& c = layout::kControls[id];
   const bool button = c.kind == layout::Kind::button;
   std::string style = "position:absolute;left:" + px(c.place.x) + ";top:" + px(c.place.y) +
                       ";margin:0;font:" + cssFont(c.font) + ";white-space:pre;box-sizing:border-box";
@@ -27,15 +30,22 @@ std::string control(const layout::Control& c) {
   std::string html = button ? "<button type=\"button\"" : "<span";
   html += " id=\"" + escapeHtml(c.name) + "\"";
   if (hasCyrillic(c.text)) html += " lang=\"ru\"";
-  if (button) html += " tabindex=\"" + std::to_string(c.tabOrder + 1) + "\"";
+  if (button) {
+    // What it does, in the page's English: the program puts the Russian in
+    // its place for a browser that speaks Russian.
+    const std::string description = escapeHtml(layout::buttonDescription(id, layout::Language::english));
+    html += " tabindex=\"" + std::to_string(c.tabOrder + 1) + "\" title=\"" + description + "\" aria-description=\"" +
+            description + "\"";
+  }
   html += " style=\"" + escapeHtml(style) + "\">" + escapeHtml(c.text) + (button ? "</button>" : "</span>");
   return html;
 }
 
 // The canvas as the board: three rows of three cells, cell k in row
-// (k - 1) % 3 + 1 and column (k - 1) / 3 + 1, named as they show (page.js
-// names them); it takes the focus after the buttons, and the mark shows
-// where, so the browser draws no ring of its own round the whole window.
+// (k - 1) % 3 + 1 and column (k - 1) / 3 + 1, named as they show: as the
+// bare board here, and afresh by the program as the game draws them; it
+// takes the focus after the buttons, and the mark shows where, so the
+// browser draws no ring of its own round the whole window.
 std::string canvas() {
   using namespace layout;
   const std::string style = "position:absolute;left:0;top:0;display:block;width:" + px(kClientWidth) +
@@ -45,8 +55,11 @@ std::string canvas() {
                      "\" role=\"grid\" aria-label=\"Board\" style=\"" + style + "\">";
   for (int row = 1; row <= 3; ++row) {
     html += "<div role=\"row\">";
-    for (int column = 1; column <= 3; ++column)
-      html += "<div role=\"gridcell\" id=\"velmaro-cell" + std::to_string((column - 1) * 3 + row) + "\"></div>";
+    for (int column = 1; column <= 3; ++column) {
+      const int k = (column - 1) * 3 + row;
+      html += "<div role=\"gridcell\" id=\"velmaro-cell" + std::to_string(k) + "\" aria-label=\"" +
+              escapeHtml(cellName(k, '-')) + "\"></div>";
+    }
     html += "</div>";
   }
   return html + "</canvas>";
@@ -99,7 +112,7 @@ std::string windowMarkup() {
   html +=
       "<div id=\"velmaro-said\" role=\"status\" aria-live=\"polite\" style=\"position:absolute;width:1px;"
       "height:1px;overflow:hidden;clip-path:inset(50%);white-space:nowrap\"></div>\n";
-  for (const Control& c : kControls) html += control(c) + "\n";
+  for (int id = 0; id < static_cast<int>(kControls.size()); ++id) html += control(static_cast<ControlId>(id)) + "\n";
   html += "<div id=\"velmaro-mark\" style=\"position:absolute;box-sizing:border-box;border:" + px(kMarkThickness) +
           " solid " + cssColour(kMarkColour) + ";pointer-events:none;visibility:hidden\"></div>\n";
   return html + "</div>";

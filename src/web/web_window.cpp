@@ -55,12 +55,13 @@ void GameWindow::open() {
   const ScaledCanvas* dense = scaledCanvas();
   velmaro_page_open(kClientWidth, kClientHeight, dense ? dense->width() : kClientWidth,
                     dense ? dense->height() : kClientHeight);
-  const Language language = velmaro_page_speaks_russian() ? Language::russian : Language::english;
+  // The page comes with the buttons described in English (page_markup.cpp).
+  const bool russian = velmaro_page_speaks_russian();
   for (int id = 0; id < static_cast<int>(kControls.size()); ++id) {
     const Control& c = kControls[id];
     velmaro_page_add_control(id, std::string(c.name).c_str(), c.kind == Kind::button);
-    if (c.kind == Kind::button)
-      velmaro_page_describe(id, std::string(buttonDescription(static_cast<ControlId>(id), language)).c_str());
+    if (c.kind == Kind::button && russian)
+      velmaro_page_describe(id, std::string(buttonDescription(static_cast<ControlId>(id), Language::russian)).c_str());
   }
   velmaro_page_add_board();
   showMark();

@@ -71,8 +71,9 @@ class GameWindow final : public FormHost {
   std::size_t rgbaSize_ = 0;
   // Label2's text, and as it was when it was last said.
   std::string label2_, saidLabel2_;
-  // The cells after the last event, and as they were last named.
-  std::string settled_ = std::string(9, '-'), named_;
+  // The cells after the last event, and as they were last named: the page
+  // comes with them named as the bare board (page_markup.cpp).
+  std::string settled_ = std::string(9, '-'), named_ = std::string(9, '-');
 };
 
 }  // namespace velmaro

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "kit/button_descriptions.h"
+#include "kit/cell_names.h"
+
 namespace velmaro {
 namespace {
 
@@ -30,6 +33,23 @@ TEST(PageMarkup, EveryControlIsThereOnceByItsName) {
     const auto at = html.find(id);
     ASSERT_NE(at, std::string::npos) << c.name;
     EXPECT_EQ(html.find(id, at + 1), std::string::npos) << c.name;
+  }
+}
+
+// The program describes the buttons again only for a browser that speaks
+// Russian, and names a cell again only once it shows something else.
+TEST(PageMarkup, ButtonsComeDescribedAndCellsNamedAsTheGameStarts) {
+  const std::string html = windowMarkup();
+  for (int id = 0; id < static_cast<int>(layout::kControls.size()); ++id) {
+    if (layout::kControls[id].kind != layout::Kind::button) continue;
+    const std::string description =
+        escapeHtml(layout::buttonDescription(static_cast<layout::ControlId>(id), layout::Language::english));
+    EXPECT_NE(html.find("title=\"" + description + "\" aria-description=\"" + description + "\""), std::string::npos)
+        << layout::kControls[id].name;
+  }
+  for (int k = 1; k <= 9; ++k) {
+    const std::string cell = "id=\"velmaro-cell" + std::to_string(k) + "\" aria-label=\"" + cellName(k, '-') + "\"";
+    EXPECT_NE(html.find(cell), std::string::npos) << cell;
   }
 }
 
