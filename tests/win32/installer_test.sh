@@ -92,6 +92,16 @@ uninstall_from() {
   ! has_entry || fail "the Apps entry is still there"
 }
 
+# No uninstaller's copy runs in this prefix: the uninstaller starts it from
+# the temporary folder, telling it the install folder with _?=, and ends.
+uninstaller_done() {
+  local pid
+  for pid in $(pgrep -f ' _\?='); do
+    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX" && return 1
+  done
+  return 0
+}
+
 # Lays down what the installer of the earlier build FIXTURE names left.
 lay_down_earlier() {
   awk -v outfile="$scratch/earlier.exe" -f "$here/installer_earlier.awk" "$here/installer_earlier/$1.txt" \
@@ -101,26 +111,30 @@ lay_down_earlier() {
   [ -s "$default_folder/velmaro.exe" ] && [ -f "$shortcut" ] && has_entry || fail "the install of $1 is not whole"
 }
 
-# Runs the installer with its windows, ARGUMENTS after it, to a failure:
-# presses Install on its folder page, keeps in $scratch/box what the box
-# that says what failed says, and closes the box and the installer; sets
-# status. Called in this shell, which waits for the installer.
-installer_window() { xdotool search --onlyvisible --name '^Velmaro Setup' 2>/dev/null | head -n 1; }
-box_says() { probe box "Velmaro Setup" >"$scratch/box" && [ -s "$scratch/box" ]; }
-press_return_in() {
-  xdotool windowactivate --sync "$1" 2>/dev/null
-  xdotool key --clearmodifiers Return
-}
-install_to_box() {
-  wine "$setup" "$@" >/dev/null 2>&1 &
-  local pid=$!
-  wait_until 60 eval '[ -n "$(installer_window)" ]' || fail "no installer window after a minute"
-  press_return_in "$(installer_window)"
+# Runs PROGRAM (the installer or the uninstaller) with its windows, which
+# TITLE names ("Velmaro Setup", "Velmaro Uninstall"), to a failure: presses
+# the button that goes on (Install, Uninstall), keeps in $scratch/box what
+# the box that says what failed says, and closes the box and PROGRAM; sets
+# status, the installer's. Called in this shell, which waits for PROGRAM.
+run_to_box() {
+  local title=$1 pid
+  shift
+  wine "$@" >/dev/null 2>&1 &
+  pid=$!
+  main_window() { xdotool search --onlyvisible --name "^$title" 2>/dev/null | head -n 1; }
+  box_says() { probe box "$title" >"$scratch/box" && [ -s "$scratch/box" ]; }
+  press_return_in() {
+    xdotool windowactivate --sync "$1" 2>/dev/null
+    xdotool key --clearmodifiers Return
+  }
+  wait_until 60 eval '[ -n "$(main_window)" ]' || fail "no $title window after a minute"
+  press_return_in "$(main_window)"
   wait_until 60 box_says || fail "no box after the failure"
-  press_return_in "$(xdotool search --onlyvisible --name '^Velmaro Setup$' | head -n 1)"
-  wait_until 60 eval '! probe box "Velmaro Setup" >/dev/null' || fail "the box stays"
-  press_return_in "$(installer_window)"
-  wait_until 60 eval '! kill -0 "$pid" 2>/dev/null' || fail "the installer did not close"
+  press_return_in "$(visible_window "$title")"
+  wait_until 60 eval '! probe box "$title" >/dev/null' || fail "the box stays"
+  press_return_in "$(main_window)"
+  wait_until 60 eval '! kill -0 "$pid" 2>/dev/null' && wait_until 60 uninstaller_done ||
+    fail "the $title window did not close"
   status=0
   wait "$pid" || status=$?
 }
@@ -204,7 +218,7 @@ case "$case" in
     after=$(state "$default_folder")
     [ "$after" = "$before" ] || fail "the failed upgrade changed the earlier install: $(diff <(echo "$before") <(echo "$after"))"
     echo "a failed upgrade leaves the earlier install as it was"
-    install_to_box
+    run_to_box "Velmaro Setup" "$setup"
     message=$(cat "$scratch/box")
     echo "the box says: $message; status $status"
     [ "$status" = 2 ] || fail "the upgrade with its windows ended with status $status, not 2"
@@ -243,20 +257,18 @@ case "$case" in
     # Uninstalled while it runs: the uninstaller's copy refuses, removes
     # nothing and keeps the entry; run in place (_?=), its status says so.
     wine "$default_folder/uninstall.exe" /S || fail "the uninstaller could not be started"
-    uninstaller_done() {
-      local pid
-      for pid in $(pgrep -f 'Au_\.exe'); do
-        tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX" && return 1
-      done
-      return 0
-    }
     wait_until 60 uninstaller_done || fail "the uninstaller's copy still runs after a minute"
     [ "$(state "$default_folder")" = "$before" ] || fail "the uninstall while the game runs changed the install"
     status=0
     wine "$default_folder/uninstall.exe" /S "_?=$(windows_path "$default_folder")" || status=$?
     [ "$status" = 2 ] || fail "the uninstall while the game runs ended with status $status, not 2"
     [ "$(state "$default_folder")" = "$before" ] || fail "the uninstall in place while the game runs changed the install"
-    echo "uninstalling while the game runs removes nothing, keeps the entry and ends with status 2"
+    run_to_box "Velmaro Uninstall" "$default_folder/uninstall.exe"
+    echo "the box says: $(cat "$scratch/box")"
+    [ "$(cat "$scratch/box")" = "Velmaro is running from $(windows_path "$default_folder") and cannot be uninstalled. Close the game and uninstall it again." ] ||
+      fail "the box does not say the game is running"
+    [ "$(state "$default_folder")" = "$before" ] || fail "the uninstall with its windows while the game runs changed the install"
+    echo "uninstalling while the game runs removes nothing, keeps the entry, ends with status 2 and says why"
     kill "$game_pid"
     game_status 20
     uninstall_from "$default_folder"
