@@ -71,7 +71,7 @@ installed_in() {
     cmp -s "$run/$file" "$folder/$file" || fail "$file is not installed as built in $folder"
   done
   [ -s "$folder/uninstall.exe" ] || fail "no uninstaller in $folder"
-  ! ls "$folder" | grep -q '\.old$' || fail "files set aside are left in $folder: $(ls "$folder")"
+  ! compgen -G "$folder/*.old" >/dev/null || fail "files set aside are left in $folder: $(ls "$folder")"
   [ -f "$shortcut" ] || fail "no Start-menu shortcut $shortcut"
   [ "$(unix_path "$(shortcut_field target)")" = "$folder/velmaro.exe" ] || fail "the shortcut starts $(shortcut_field target)"
   [ "$(unix_path "$(shortcut_field workdir)")" = "$folder" ] || fail "the shortcut's working folder is $(shortcut_field workdir)"
