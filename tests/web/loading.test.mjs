@@ -1,14 +1,16 @@
-// How the page loads, from servers and networks that misbehave: a new
-// release on a server that sends old dates and no Cache-Control, a first
+// How the page loads, from servers, networks and disks that misbehave: a
+// new release on a server that sends old dates and no Cache-Control, a first
 // visit cut off while the service worker keeps the page, a release cut off
-// while a whole one is kept, and pictures that come slowly, never, or far
-// too large.
+// while a whole one is kept, pictures that come slowly, never, or far too
+// large, and kept files damaged on the disk.
 
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFileSync, writeFileSync } from 'node:fs';
+import { createHash } from 'node:crypto';
+import { readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { launchChromium, openPage, serveFolder, waitForFirstFrame, writeRelease } from './browser.mjs';
+import { bareName, launchChromium, openPage, pageDir, serveFolder, waitForFirstFrame, writeRelease }
+  from './browser.mjs';
 import { cellsOf, clickAt, clickButton } from './window.mjs';
 
 let browser;
@@ -293,4 +295,61 @@ describe('a picture', () => {
       await server.close();
     }
   });
+});
+
+// The bytes of the built page's file `bare` (tic3.bmp for tic3.<hash>.bmp).
+const builtFile = (bare) => readFileSync(join(pageDir, readdirSync(pageDir).find((name) => bareName(name) === bare)));
+// The worker's sentence for a start with no network and no release kept
+// whole.
+const noNetwork = /^Velmaro cannot start: there is no network/;
+
+// Waits until the worker keeps one release whole with `file` in it as built.
+const waitUntilKept = (page, file) => page.waitForFunction(async (file, hash) => {
+  const keys = await caches.keys();
+  const cache = keys.length === 1 && (await caches.open(keys[0]));
+  const copy = cache && (await cache.match('velmaro-release-kept')) && (await cache.match(Module.files[file] ?? file));
+  if (!copy) return false;
+  const digest = new Uint8Array(await crypto.subtle.digest('SHA-256', await copy.arrayBuffer()));
+  return Array.from(digest, (byte) => byte.toString(16).padStart(2, '0')).join('') === hash;
+}, { polling: 100, timeout: 60000 }, file, createHash('sha256').update(builtFile(file)).digest('hex'));
+
+describe('a kept file damaged on the disk', () => {
+  // Flips bytes of the kept copy of `file` in the middle, keeping its length.
+  const damage = (page, file) => page.evaluate(async (file) => {
+    const cache = await caches.open((await caches.keys())[0]);
+    const name = Module.files[file] ?? file;
+    const copy = await cache.match(name);
+    const bytes = new Uint8Array(await copy.arrayBuffer());
+    for (let at = bytes.length >> 1; at < (bytes.length >> 1) + 16; ++at) bytes[at] ^= 0xff;
+    await cache.put(name, new Response(bytes, { headers: copy.headers }));
+  }, file);
+  for (const file of ['velmaro.wasm', 'tic3.bmp', 'velmaro.html']) {
+    test(`(${file}) is fetched again online; with no network the page says it cannot start`, async () => {
+      const server = await serveFolder();
+      try {
+        await inContext(async (context) => {
+          const page = await openPage(context, server.url);
+          await waitUntilKept(page, file);
+          await damage(page, file);
+          await page.reload();
+          assert.equal(await shownAtStart(page), 'the window');
+          assert.equal(await page.$('dialog[open]'), null);
+          // Kept whole again, then started with no network.
+          await waitUntilKept(page, file);
+          server.set({ down: true });
+          await page.reload();
+          assert.equal(await shownAtStart(page), 'the window');
+          await clickButton(page, 'Button1');
+          await clickAt(page, 150, 170);
+          assert.equal((await cellsOf(page))[4], 'X');
+
+          await damage(page, file);
+          await page.reload();
+          assert.match(await shownAtStart(page), noNetwork);
+        });
+      } finally {
+        await server.close();
+      }
+    });
+  }
 });
