@@ -2,7 +2,8 @@
 // new release on a server that sends old dates and no Cache-Control, a first
 // visit cut off while the service worker keeps the page, a release cut off
 // while a whole one is kept, pictures that come slowly, never, or far too
-// large, and kept files damaged on the disk.
+// large, a program sent as another type or none, answers with other bytes
+// than their names give, and kept files damaged on the disk.
 
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -352,4 +353,99 @@ describe('a kept file damaged on the disk', () => {
       }
     });
   }
+});
+
+// The program with a custom section more: a program that compiles and runs
+// as the built one, with other bytes than its name gives.
+const otherProgram = () => Buffer.concat([builtFile('velmaro.wasm'), Buffer.from([0, 2, 1, 0x78])]);
+// The cross with one colour changed: a picture that reads, but is not the
+// one its name gives (as another release's would be).
+const otherCross = () => {
+  const bytes = builtFile('tic3.bmp');
+  bytes[bytes.length - 2] ^= 1;
+  return bytes;
+};
+
+// Loads `url` in a new tab of `context`, `prepare` run first, and says what
+// the start shows.
+async function load(context, url, prepare) {
+  const page = await context.newPage();
+  if (prepare) await page.evaluateOnNewDocument(prepare);
+  await page.setViewport({ width: 400, height: 520 });
+  await page.goto(url);
+  return { page, shows: await shownAtStart(page) };
+}
+
+const theWindow = /^the window$/;
+const cannotStart = /^Velmaro could not start: part of the page did not arrive\. Check the network and load the page again\./;
+
+describe('the program', () => {
+  const withType = (type, bytes) => (request, response) =>
+    response.writeHead(200, type ? { 'content-type': type } : {}).end(bytes());
+  const noSubtleCrypto = () => Object.defineProperty(crypto, 'subtle', { value: undefined });
+  // The type the server gives the program, its bytes, whether the browser
+  // offers SubtleCrypto, and what the start shows. Where it does not (plain
+  // http from another host), the page cannot check the bytes and takes them.
+  const cases = [
+    ['application/wasm', builtFile, theWindow],
+    ['application/octet-stream', builtFile, theWindow],
+    [undefined, builtFile, theWindow],
+    ['application/wasm', otherProgram, cannotStart],
+    ['application/octet-stream', otherProgram, cannotStart],
+    ['application/wasm', builtFile, theWindow, noSubtleCrypto],
+    [undefined, builtFile, theWindow, noSubtleCrypto],
+  ];
+  for (const [type, bytes, shows, prepare] of cases) {
+    const what = `${bytes === builtFile ? 'as built' : 'with other bytes than its name gives'}, ` +
+                 `sent as ${type ?? 'no type'}${prepare ? ', with no SubtleCrypto' : ''}`;
+    test(`${what}: the start shows ${shows === theWindow ? 'the window' : 'why not'}`, async () => {
+      const server = await serveFolder(undefined, { answers: { 'velmaro.wasm': withType(type, () => bytes('velmaro.wasm')) } });
+      try {
+        await inContext(async (context) => {
+          const start = await load(context, server.url, prepare);
+          assert.match(start.shows, shows);
+          if (shows !== theWindow) return;
+          await clickButton(start.page, 'Button1');
+          await clickAt(start.page, 150, 170);
+          assert.equal((await cellsOf(start.page))[4], 'X');
+        });
+      } finally {
+        await server.close();
+      }
+    });
+  }
+});
+
+// Whether the worker keeps one release whole.
+const keptWhole = (page) => page.evaluate(() => caches.keys().then(async (keys) =>
+  keys.length === 1 && (await (await caches.open(keys[0])).match('velmaro-release-kept')) !== undefined));
+
+describe('a picture with other bytes than its name gives', () => {
+  test('is reported as a picture that cannot be read, and never kept', async () => {
+    const server = await serveFolder(undefined, {
+      answers: { 'tic3.bmp': (request, response) => response.writeHead(200, { 'content-type': 'image/bmp' }).end(otherCross()) },
+    });
+    try {
+      await inContext(async (context) => {
+        const page = await openPage(context, server.url);
+        const dialog = await page.waitForSelector('dialog[open]');
+        assert.equal(await dialog.$eval('p', (p) => p.textContent),
+                     'Cannot load the picture "tic3.bmp": the file cannot be read. ' +
+                     'The 2 pictures after it were not read and may fail too.');
+        // The worker tried to keep the release, and did not keep the cross.
+        const state = await page.evaluate(async () => {
+          const worker = (await navigator.serviceWorker.ready).active;
+          return worker.state === 'activated' ? worker.state : new Promise((done) =>
+            worker.addEventListener('statechange', () => worker.state === 'activated' && done(worker.state)));
+        });
+        assert.equal(state, 'activated');
+        assert.equal(await keptWhole(page), false);
+        server.set({ down: true });
+        await page.reload();
+        assert.match(await shownAtStart(page), noNetwork);
+      });
+    } finally {
+      await server.close();
+    }
+  });
 });
