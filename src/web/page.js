@@ -62,7 +62,7 @@ mergeInto(LibraryManager.library, {
     // dialog are the dialog's. With Ctrl, Alt or Meta held a key is the
     // browser's shortcut, no move.
     document.addEventListener('keydown', (event) => {
-      if (page.ended || event.target.closest('dialog')) return;
+      if (page.ended || !page.box.isConnected || event.target.closest('dialog')) return;
       const focused = page.controls.indexOf(event.target);
       const control = focused >= 0 && event.target.localName === 'button' ? focused : -1;
       const plain = !(event.ctrlKey || event.altKey || event.metaKey);
