@@ -410,10 +410,12 @@ describe('Esc', () => {
 
 describe('a program that stops once the window is shown', () => {
   // Out of memory as the program takes a picture in (an abort), and a trap
-  // of the program's left uncaught.
+  // of the program's left uncaught in an event's handler or a promise's.
+  const trap = 'new WebAssembly.RuntimeError("unreachable")';
   const stops = {
     aborted: (page) => page.evaluate(() => { try { Module._velmaro_picture_room(0, 2 ** 31 - 1); } catch {} }),
-    trapped: (page) => page.addScriptTag({ content: "setTimeout(() => { throw new WebAssembly.RuntimeError('unreachable'); });" }),
+    trapped: (page) => page.addScriptTag({ content: `setTimeout(() => { throw ${trap}; });` }),
+    'trapped in a promise': (page) => page.addScriptTag({ content: `Promise.resolve().then(() => { throw ${trap}; });` }),
   };
   for (const [how, stop] of Object.entries(stops)) {
     test(`(${how}) leaves in place of the window a sentence that says so, and loads again`, async () => {
