@@ -111,11 +111,11 @@ mergeInto(LibraryManager.library, {
   // Each picture is asked for by velmaro.html as soon as the page loads, in
   // parallel with the program, and its first bytes read there; here the rest
   // is read, within the time limit from that first ask, and refused as soon
-  // as it passes `maxBytes`, without being read whole; whole, it is refused
-  // as damaged where its bytes do not match its name (velmaro.html checks). A picture the page
-  // did not ask for is not this release's: it is missing. Tests shorten the
-  // limit with globalThis.velmaroFetchTimeLimit (milliseconds), set before
-  // the page's scripts run.
+  // as it passes `maxBytes`, without being read whole; once whole, it is
+  // refused as damaged where its bytes do not match its name (velmaro.html
+  // checks them). A picture the page did not ask for is not this release's:
+  // it is missing. Tests shorten the limit with globalThis.velmaroFetchTimeLimit
+  // (milliseconds), set before the page's scripts run.
   velmaro_page_fetch: function (names, count, maxBytes, timeLimit) {
     const limit = globalThis.velmaroFetchTimeLimit ?? timeLimit;
     // The numbers are the C++ side's Refusal.
