@@ -40,7 +40,8 @@ void velmaro_page_pass_focus(int from, int to);
 // Fetches the `count` pictures named in `names` from the page's own folder,
 // each within `timeLimitMs` and refused once it passes `maxBytes`; hands each
 // one's bytes over through velmaro_picture_room, or why it did not come
-// through velmaro_picture_refused, then calls velmaro_pictures_fetched (at
+// through velmaro_picture_refused (also where its bytes do not match the
+// hash in its name), then calls velmaro_pictures_fetched (at
 // once, when all of them are already in).
 void velmaro_page_fetch(const char* const* names, int count, int maxBytes, int timeLimitMs);
 // Copies `width` x `height` RGBA pixels to the canvas at device pixel

@@ -1,7 +1,8 @@
 // The browser page in Debian's Chromium: its layout read back from the
 // screen, games of every variant played with real clicks, the pass button,
-// Esc, a missing picture, and a reload with no network. The computer's
-// choices are its own: every check holds whatever it plays.
+// Esc, a program that stops, a missing picture, and a reload with no
+// network. The computer's choices are its own: every check holds whatever
+// it plays.
 
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -402,6 +403,32 @@ describe('Esc', () => {
       await Promise.all([page.waitForNavigation(), page.click('#velmaro-ended button')]);
       await waitForFirstFrame(page);
       assert.equal(await cellsOf(page), '.........');
+      await page.close();
+    });
+  }
+});
+
+describe('a program that stops once the window is shown', () => {
+  // Out of memory as the program takes a picture in (an abort), and a trap
+  // of the program's left uncaught in an event's handler or a promise's.
+  const trap = 'new WebAssembly.RuntimeError("unreachable")';
+  const stops = {
+    aborted: (page) => page.evaluate(() => { try { Module._velmaro_picture_room(0, 2 ** 31 - 1); } catch {} }),
+    trapped: (page) => page.addScriptTag({ content: `setTimeout(() => { throw ${trap}; });` }),
+    'trapped in a promise': (page) => page.addScriptTag({ content: `Promise.resolve().then(() => { throw ${trap}; });` }),
+  };
+  for (const [how, stop] of Object.entries(stops)) {
+    test(`(${how}) leaves in place of the window a sentence that says so, and loads again`, async () => {
+      const page = await openPage(browser, server.url);
+      await clickButton(page, 'Button1');
+      await stop(page);
+      const notice = await page.waitForSelector('#velmaro-stopped');
+      assert.equal(await notice.$eval('p', (p) => p.textContent),
+                   'Velmaro has stopped: the program failed and cannot go on. Load the page to play again.');
+      assert.equal(await page.$('#velmaro'), null);
+      assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Load again');
+      await Promise.all([page.waitForNavigation(), page.keyboard.press('Enter')]);
+      await waitForFirstFrame(page);
       await page.close();
     });
   }
