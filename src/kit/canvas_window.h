@@ -77,6 +77,8 @@ class CanvasWindow : public WindowSystem {
   const CellView& cells() const { return cells_; }
 
  protected:
+  // The cells that come to show a mark are noted afresh from here.
+  void forgetPlaced() { cells_.forgetPlaced(); }
   // Asks the window system to show `part` of the canvas soon; `densePart`
   // is the same drawn on the canvas at the screen's density, in its own
   // pixels (empty at scale 1).
