@@ -4,6 +4,7 @@
 
 #include "board/screen_places.h"
 #include "kit/key_codes.h"
+#include "kit/seeded_random.h"
 #include "recording_front_end.h"
 
 namespace velmaro::testing {
@@ -35,6 +36,22 @@ std::vector<std::string> spokenOver(std::string_view steps, RandomSource& chance
     if (!answer.said.empty()) said.push_back(answer.said);
   }
   return said;
+}
+
+namespace {
+
+// Its replies are the same whatever the chances: any stream will do.
+std::uint64_t fixedTicks() { return 1; }
+
+}  // namespace
+
+std::string spokenRows() {
+  SeededRandom chance(fixedTicks);
+  std::string rows = "steps " + std::string(kSpokenSteps) + "\n";
+  int n = 0;
+  for (const std::string& said : spokenOver(kSpokenSteps, chance))
+    rows += "said " + std::to_string(++n) + " " + said + "\n";
+  return rows;
 }
 
 }  // namespace velmaro::testing

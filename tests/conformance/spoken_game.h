@@ -19,6 +19,10 @@ namespace velmaro::testing {
 std::vector<std::string> spokenOver(std::string_view steps, RandomSource& chance,
                                     layout::Language language = layout::Language::english);
 
+// The rows of the speech: "steps STEPS" with kSpokenSteps, then what the
+// kit says over them, "said N TEXT" (N from 1), one row a line.
+std::string spokenRows();
+
 // The scripted game every front end plays for the speech rows: a classic
 // game by digits to its first result, then a new giveaway game mid-game,
 // opened by the pass and played on past its result. The computer's replies

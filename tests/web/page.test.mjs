@@ -147,7 +147,8 @@ async function pageRows(page, missingUrl) {
   }
   for (const name of tabWalk) {
     await clickButton(page, name);
-    rows.push(`${name} focus-after ${await page.evaluate(() => document.activeElement.id || 'Form1')}`);
+    rows.push(`${name} focus-after ${await page.evaluate(() => document.activeElement.localName === 'canvas' ? 'Board'
+      : document.activeElement.id || 'Form1')}`);
   }
   const missing = await openPage(browser, missingUrl);
   const dialog = await missing.waitForSelector('dialog[open]');
