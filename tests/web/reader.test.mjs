@@ -144,7 +144,7 @@ describe('the buttons', () => {
   };
   const captions = ['Крестики-нолики', 'Поддавки', 'Пасс', 'Крестики поддавки'];
   for (const [language, said] of [['en-GB', descriptions.en], ['ru-RU', descriptions.ru], ['de', descriptions.en]]) {
-    test(`say what their games are in the browser's language (${language}), in Russian captions`, async () => {
+    test(`say what their games are in the browser's language (${language}), in Russian captions, as the board does`, async () => {
       const page = await openPage(browser, server.url, (language) => {
         Object.defineProperty(Navigator.prototype, 'language', { get: () => language });
       }, language);
@@ -156,6 +156,12 @@ describe('the buttons', () => {
         assert.equal(button.description, said[i], id);
         assert.deepEqual(await page.$eval(`#${id}`, (b) => [b.title, b.lang]), [said[i], 'ru'], id);
       }
+      // The board and its cells in the same language.
+      const board = find(tree, (n) => n.role === 'grid');
+      const russian = language === 'ru-RU';
+      assert.equal(board.name, russian ? 'Поле' : 'Board');
+      assert.ok(find(board, (n) => n.role === 'gridcell' && n.name === (russian ? 'в центре, пусто' : 'centre, empty')),
+        'no empty centre in the board\'s language');
       // The page around them is English, the result too.
       assert.equal(await page.$eval('html', (h) => h.lang), 'en');
       assert.equal(await page.$eval('#Label2', (l) => l.lang), '');
