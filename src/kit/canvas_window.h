@@ -47,6 +47,7 @@ class CanvasWindow : public WindowSystem {
     if (!shownAsDrawn_ || refill_) {
       repainting_ = true;
       form.FormPaint();
+      cells_.forgetPlaced();  // a repaint places nothing
       repainting_ = false;
       refill_ = false;
     }
