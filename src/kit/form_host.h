@@ -83,6 +83,7 @@ class FormHost : public CanvasWindow {
   void terminate() final;
 
  protected:
+  // Label2 now shows `text`.
   virtual void showLabel2(std::string_view text) = 0;
   virtual void enableButton(layout::ControlId button, bool enabled) = 0;
   // Whether `button` has the focus now.
