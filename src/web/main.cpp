@@ -5,7 +5,7 @@
 #include <emscripten.h>
 
 #include "kit/seeded_random.h"
-#include "web/web_window.h"
+#include "web/game_window.h"
 
 namespace {
 

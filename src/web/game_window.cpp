@@ -1,4 +1,4 @@
-#include "web/web_window.h"
+#include "web/game_window.h"
 
 #include <algorithm>
 #include <cmath>
