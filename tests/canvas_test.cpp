@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <vector>
 
 #include "kit/canvas_window.h"
@@ -132,9 +134,13 @@ TEST(RepaintRule, ACanvasAtANewScaleIsFilledByTheNextRepaintAndFollowsTheGame) {
   EXPECT_EQ(window.scaledCanvas(), nullptr);
 }
 
-TEST(Layout, TabOrderListsTheButtonsByTheirTabOrder) {
-  for (std::size_t i = 0; i < layout::kTabOrder.size(); ++i)
-    EXPECT_EQ(layout::kControls[layout::kTabOrder[i]].tabOrder, static_cast<int>(i));
+TEST(Layout, TheTabOrderHoldsEachButtonOnceAndNoLabel) {
+  for (std::size_t id = 0; id < layout::kControls.size(); ++id) {
+    const auto control = static_cast<layout::ControlId>(id);
+    const bool button = layout::kControls[id].kind == layout::Kind::button;
+    EXPECT_EQ(std::count(layout::kTabOrder.begin(), layout::kTabOrder.end(), control), button ? 1 : 0);
+    EXPECT_EQ(layout::tabIndexOf(control) >= 0, button) << layout::kControls[id].name;
+  }
 }
 
 }  // namespace

@@ -5,16 +5,14 @@
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QLabel>
-#include <QLocale>
-#include <QPushButton>
-#include <QTimer>
 #include <algorithm>
 #include <vector>
 
+#include <QWidget>
 #include "board/screen_places.h"
-#include "gui/game_window.h"
 #include "kit/button_descriptions.h"
 #include "kit/cell_names.h"
+#include "kit/spoken_words.h"
 
 namespace velmaro {
 namespace {
@@ -137,7 +135,8 @@ class CellAccess final : public QAccessibleInterface, public QAccessibleTableCel
 // The board: a table of three rows of three cells, in reading order.
 class BoardAccess final : public QAccessibleInterface, public QAccessibleTableInterface {
  public:
-  explicit BoardAccess(GameWindow& window) : window_(window) {
+  BoardAccess(QWidget& window, const CellView& cells, const TForm1& form, layout::Language language)
+      : window_(window), shown_(cells), form_(form), language_(language) {
     for (int row = 1; row <= 3; ++row)
       for (int col = 1; col <= 3; ++col) {
         auto* cell = new CellAccess(*this, cellIndex(col, row));
@@ -150,7 +149,10 @@ class BoardAccess final : public QAccessibleInterface, public QAccessibleTableIn
     for (CellAccess* cell : cells_) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cell));
   }
 
-  GameWindow& gameWindow() const { return window_; }
+  const QWidget& gameWindow() const { return window_; }
+  const CellView& cells() const { return shown_; }
+  const TForm1& form() const { return form_; }
+  layout::Language language() const { return language_; }
   CellAccess* cell(int k) const { return cells_[static_cast<std::size_t>((rowOf(k) - 1) * 3 + columnOf(k) - 1)]; }
   QRect onScreen(int x, int y, QSize size) const { return QRect(window_.mapToGlobal(QPoint(x, y)), size); }
 
@@ -172,12 +174,10 @@ class BoardAccess final : public QAccessibleInterface, public QAccessibleTableIn
     return nullptr;
   }
   QString text(QAccessible::Text t) const override {
-    return t == QAccessible::Name ? QStringLiteral("board") : QString();
+    return t == QAccessible::Name ? velmaro::text(wordsIn(language_).board) : QString();
   }
   void setText(QAccessible::Text, const QString&) override {}
-  QRect rect() const override {
-    return onScreen(kBoardX, kBoardY, pictureSize(window_.form().bmpboard, QSize(300, 260)));
-  }
+  QRect rect() const override { return onScreen(kBoardX, kBoardY, pictureSize(form_.bmpboard, QSize(300, 260))); }
   QAccessible::Role role() const override { return QAccessible::Table; }
   QAccessible::State state() const override {
     QAccessible::State s;
@@ -214,7 +214,10 @@ class BoardAccess final : public QAccessibleInterface, public QAccessibleTableIn
   void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
  private:
-  GameWindow& window_;
+  QWidget& window_;
+  const CellView& shown_;
+  const TForm1& form_;
+  layout::Language language_;
   std::array<CellAccess*, 9> cells_{};
 };
 
@@ -222,10 +225,10 @@ QWindow* CellAccess::window() const { return board_.window(); }
 QAccessibleInterface* CellAccess::parent() const { return &board_; }
 QAccessibleInterface* CellAccess::table() const { return &board_; }
 QString CellAccess::text(QAccessible::Text t) const {
-  return t == QAccessible::Name ? velmaro::text(cellName(board_.gameWindow().cells(), k_)) : QString();
+  return t == QAccessible::Name ? velmaro::text(cellName(board_.cells(), k_, board_.language())) : QString();
 }
 QRect CellAccess::rect() const {
-  return board_.onScreen(cellXOf(k_), cellYOf(k_), pictureSize(board_.gameWindow().form().bmpempty, QSize(86, 80)));
+  return board_.onScreen(cellXOf(k_), cellYOf(k_), pictureSize(board_.form().bmpempty, QSize(86, 80)));
 }
 QAccessible::State CellAccess::state() const {
   QAccessible::State s;
@@ -234,14 +237,15 @@ QAccessible::State CellAccess::state() const {
   return s;
 }
 
-AccessibleGame::AccessibleGame(GameWindow& window) : window_(window), settled_(window.cells().text()) {
+AccessibleGame::AccessibleGame(QWidget& window, const CellView& cells, const TForm1& form, layout::Language language)
+    : window_(window), language_(language) {
   static const bool installed = [] {
     QAccessible::installFactory(gameInterfaces);
     return true;
   }();
   (void)installed;
   games().push_back(this);
-  board_ = new BoardAccess(window);
+  board_ = new BoardAccess(window, cells, form, language);
   QAccessible::registerAccessibleInterface(board_);
 }
 
@@ -252,45 +256,28 @@ AccessibleGame::~AccessibleGame() {
 
 QAccessibleInterface* AccessibleGame::board() const { return board_; }
 
-void AccessibleGame::laidOut() {
-  const auto language =
-      QLocale::system().language() == QLocale::Russian ? layout::Language::russian : layout::Language::english;
+void AccessibleGame::laidOut(const std::array<QWidget*, 4>& buttons, QWidget* label2) {
+  label2_ = label2;
   for (layout::ControlId id : {layout::kButton1, layout::kButton2, layout::kButton3, layout::kButton4}) {
-    const QString description = text(layout::buttonDescription(id, language));
-    window_.button(id)->setToolTip(description);
-    window_.button(id)->setAccessibleDescription(description);
+    const QString description = text(layout::buttonDescription(id, language_));
+    buttons[id]->setToolTip(description);
+    buttons[id]->setAccessibleDescription(description);
   }
 }
 
-void AccessibleGame::drawn() {
-  if (settling_) return;
-  settling_ = true;
-  QTimer::singleShot(0, &window_, [this] { settle(); });
-}
-
-// The turn is done: each cell that shows something new says so.
-void AccessibleGame::settle() {
-  settling_ = false;
-  const std::string& now = window_.cells().text();
-  for (int k = 1; k <= 9; ++k) {
-    if (settled_[static_cast<std::size_t>(k - 1)] == now[static_cast<std::size_t>(k - 1)]) continue;
+// Each cell that shows something new says so; what the event came to is
+// said once, as Label2's notification shown afresh. Its new name comes
+// first: readers keep the names they have read, and follow their changes.
+void AccessibleGame::answered(const EventAnswer& answer) {
+  for (int k : answer.renamed) {
     QAccessibleEvent changed(board_->cell(k), QAccessible::NameChanged);
     QAccessible::updateAccessibility(&changed);
   }
-  settled_ = now;
-}
-
-// A screen reader does not read a cell again when its name changes, so the
-// result says the marks of its turn first: "top left, cross; centre,
-// nought. You lost!"
-void AccessibleGame::resultShown() {
-  QLabel* label2 = window_.label(layout::kLabel2);
-  if (label2->text().isEmpty()) {
-    announcement_.clear();
-    return;
-  }
-  announcement_ = text(resultSaid(settled_, window_.cells(), label2->text().toStdString()));
-  QAccessibleEvent shown(label2, QAccessible::ObjectShow);
+  if (answer.said.empty() || label2_ == nullptr) return;
+  announcement_ = text(answer.said);
+  QAccessibleEvent renamed(label2_, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&renamed);
+  QAccessibleEvent shown(label2_, QAccessible::ObjectShow);
   QAccessible::updateAccessibility(&shown);
 }
 

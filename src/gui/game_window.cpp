@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -51,18 +52,10 @@ QFont gameFont(layout::Font font) {
 
 QRect qRect(layout::Rect r) { return QRect(r.x, r.y, r.width, r.height); }
 
-// A key press as the window takes it: the game's key rule first, then the
-// board's keys, whatever has the focus (`onBoard`: the board itself). True
-// when the game took the key (Esc) or the board played it, and Qt does
-// nothing more with it. With Ctrl, Alt or Meta held a digit is a shortcut,
-// no move.
-bool gameTakes(FormHost& host, std::optional<layout::ControlId> focus, QEvent* event, bool onBoard = false) {
-  if (event->type() != QEvent::KeyPress) return false;
-  const auto* press = static_cast<QKeyEvent*>(event);
-  const std::uint16_t code = virtualKey(press->key(), press->modifiers());
-  if (host.key(focus, code)) return true;
-  if (press->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
-  return host.boardKey(onBoard, code);
+// The modifier keys held, as the kit's flags.
+unsigned heldKeys(Qt::KeyboardModifiers modifiers) {
+  return (modifiers & Qt::ShiftModifier ? kShiftHeld : 0u) | (modifiers & Qt::ControlModifier ? kControlHeld : 0u) |
+         (modifiers & Qt::AltModifier ? kAltHeld : 0u) | (modifiers & Qt::MetaModifier ? kMetaHeld : 0u);
 }
 
 // The board as the last stop of the focus, after the buttons: while it has
@@ -71,19 +64,18 @@ bool gameTakes(FormHost& host, std::optional<layout::ControlId> focus, QEvent* e
 // window's own (FormKeyDown); presses go through it to the window.
 class BoardStop final : public QWidget {
  public:
-  BoardStop(QWidget* parent, FormHost& host) : QWidget(parent), host_(host) {
+  explicit BoardStop(GameWindow& window) : QWidget(&window), window_(window) {
     setObjectName("Board");
     setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    follow();
+    follow(window.boardFocus().cell());
   }
+
+  void follow(int k) { setGeometry(qRect(markPlaceOf(k))); }
 
  protected:
   bool event(QEvent* event) override {
-    if (gameTakes(host_, std::nullopt, event, true)) {
-      follow();
-      return true;
-    }
+    if (window_.keyPressed(FocusStop::board(), event)) return true;
     return QWidget::event(event);
   }
 
@@ -98,9 +90,7 @@ class BoardStop final : public QWidget {
   }
 
  private:
-  void follow() { setGeometry(qRect(host_.boardFocus().markPlace())); }
-
-  FormHost& host_;
+  GameWindow& window_;
 };
 
 // A push button that hands every key pressed on it, Tab included, to the
@@ -108,15 +98,15 @@ class BoardStop final : public QWidget {
 // each press of the key. Its presses, enabled or not, are its own.
 class GameButton final : public QPushButton {
  public:
-  GameButton(const QString& text, QWidget* parent, FormHost& host, layout::ControlId id)
-      : QPushButton(text, parent), host_(host), id_(id) {
+  GameButton(const QString& text, GameWindow& window, layout::ControlId id)
+      : QPushButton(text, &window), window_(window), id_(id) {
     setAttribute(Qt::WA_NoMousePropagation);
   }
 
  protected:
   // Here rather than in keyPressEvent, which Qt does not call for Tab.
   bool event(QEvent* event) override {
-    if (gameTakes(host_, id_, event)) return true;
+    if (window_.keyPressed(FocusStop::on(id_), event)) return true;
     if (event->type() == QEvent::KeyPress) {
       const auto* press = static_cast<QKeyEvent*>(event);
       if (press->key() == Qt::Key_Return || press->key() == Qt::Key_Enter) {
@@ -128,7 +118,7 @@ class GameButton final : public QPushButton {
   }
 
  private:
-  FormHost& host_;
+  GameWindow& window_;
   layout::ControlId id_;
 };
 
@@ -147,9 +137,13 @@ GameWindow::GameWindow(RandomSource& chance, ErrorBox errorBox)
     toldFrame_ = frame;
     QTimer::singleShot(50, this, [this] { fitFrame(); });
   });
-  access_ = std::make_unique<AccessibleGame>(*this);
+  setLanguage(QLocale::system().language() == QLocale::Russian ? layout::Language::russian : layout::Language::english);
+  access_ = std::make_unique<AccessibleGame>(*this, cells(), form(), language());
   layOut();
-  access_->laidOut();
+  std::array<QWidget*, 4> buttons{};
+  for (layout::ControlId id : {layout::kButton1, layout::kButton2, layout::kButton3, layout::kButton4})
+    buttons[id] = button(id);
+  access_->laidOut(buttons, label(layout::kLabel2));
   createForm();
 }
 
@@ -169,15 +163,15 @@ void GameWindow::layOut() {
 
   for (ControlId id : {kButton1, kButton2, kButton3, kButton4}) {
     const Control& c = kControls[id];
-    auto* b = new GameButton(text(c.text), this, *this, id);
+    auto* b = new GameButton(text(c.text), *this, id);
     b->setObjectName(text(c.name));
     b->setGeometry(qRect(c.place));
     b->setFont(gameFont(c.font));
-    connect(b, &QPushButton::clicked, this, [this, id] { click(id); });
+    connect(b, &QPushButton::clicked, this, [this, id] { apply(click(id)); });
     controls_[id] = b;
   }
   for (std::size_t i = 1; i < kTabOrder.size(); ++i) setTabOrder(button(kTabOrder[i - 1]), button(kTabOrder[i]));
-  board_ = new BoardStop(this, *this);
+  board_ = new BoardStop(*this);
   setTabOrder(button(kTabOrder.back()), board_);
 
   for (ControlId id : {kLabel2, kLabel1}) {
@@ -283,26 +277,36 @@ void GameWindow::resizeEvent(QResizeEvent* event) {
   fitFrame();
 }
 
-// Qt is asked in its own pixels, the layout's: on a dense screen the part's
-// edges fall between them, and one more all round holds every device pixel
-// the dense canvas drew on.
-void GameWindow::showDrawn(const layout::Rect& part, const layout::Rect&) {
-  update(scale_ > 1 ? qRect(part).adjusted(-1, -1, 1, 1) : qRect(part));
-  access_->drawn();
+// What an event came to. Qt is asked to repaint in its own pixels, the
+// layout's: on a dense screen the part's edges fall between them, and one
+// more all round holds every device pixel the dense canvas drew on.
+void GameWindow::apply(const EventAnswer& answer) {
+  if (answer.drawn.width > 0) update(scale_ > 1 ? qRect(answer.drawn).adjusted(-1, -1, 1, 1) : qRect(answer.drawn));
+  if (answer.mark) static_cast<BoardStop*>(board_)->follow(*answer.mark);
+  if (answer.focus) (answer.focus->isBoard() ? board_ : button(*answer.focus->button))->setFocus(Qt::TabFocusReason);
+  access_->answered(answer);
 }
 
-void GameWindow::setLabel2(std::string_view text) {
+// A key press as the window takes it: the game's key rule with the board's
+// keys, while `focus` has the focus. True when the game took the key (Esc)
+// or the board played it, and Qt does nothing more with it.
+bool GameWindow::keyPressed(std::optional<FocusStop> focus, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return false;
+  const auto* press = static_cast<QKeyEvent*>(event);
+  const EventAnswer answer = key(focus, virtualKey(press->key(), press->modifiers()), heldKeys(press->modifiers()));
+  apply(answer);
+  return answer.taken;
+}
+
+void GameWindow::showLabel2(std::string_view text) {
   QLabel* label2 = label(layout::kLabel2);
   label2->setText(velmaro::text(text));
   label2->adjustSize();
-  access_->resultShown();
 }
 
 void GameWindow::enableButton(layout::ControlId id, bool enabled) { button(id)->setEnabled(enabled); }
 
-void GameWindow::passFocus(layout::ControlId from, layout::ControlId to) {
-  if (button(from)->hasFocus()) button(to)->setFocus(Qt::TabFocusReason);
-}
+bool GameWindow::buttonHasFocus(layout::ControlId id) const { return button(id)->hasFocus(); }
 
 void GameWindow::showErrorBox(std::string_view message) { errorBox_(this, text(message)); }
 
@@ -344,7 +348,7 @@ void GameWindow::paintEvent(QPaintEvent*) {
 
 void GameWindow::mousePressEvent(QMouseEvent* event) {
   const QPoint at = layoutPoint(event->position());
-  press(at.x(), at.y());
+  apply(press(at.x(), at.y()));
 }
 
 // The layout pixel a press at `at` (in Qt's pixels) is on: on a dense
@@ -366,7 +370,7 @@ bool GameWindow::event(QEvent* event) {
   if (event->type() == QEvent::DevicePixelRatioChange) followScale();
 #endif
   const bool own = focusWidget() == nullptr || focusWidget() == this;
-  if (own && gameTakes(*this, std::nullopt, event)) return true;
+  if (own && keyPressed(std::nullopt, event)) return true;
   return QWidget::event(event);
 }
 

@@ -35,17 +35,18 @@ class GameWindow final : public QWidget, public FormHost {
   // The board's stop of the focus, the last after the buttons.
   QWidget* board() const { return board_; }
 
-  // WindowSystem
-  void setLabel2(std::string_view text) override;
+  // A key press while `focus` has the focus (none: the window itself):
+  // true when the game took it and Qt does nothing more with it.
+  bool keyPressed(std::optional<FocusStop> focus, QEvent* event);
 
  protected:
   // FormHost
+  void showLabel2(std::string_view text) override;
   void enableButton(layout::ControlId button, bool enabled) override;
-  void passFocus(layout::ControlId from, layout::ControlId to) override;
+  bool buttonHasFocus(layout::ControlId button) const override;
   void showErrorBox(std::string_view message) override;
   void endProgram() override;
   void quit(int status) override;
-  void showDrawn(const layout::Rect& part, const layout::Rect& densePart) override;
 
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
@@ -56,6 +57,8 @@ class GameWindow final : public QWidget, public FormHost {
   void changeEvent(QEvent* event) override;
 
  private:
+  // Shows and tells what an event came to.
+  void apply(const EventAnswer& answer);
   void layOut();
   void placeOnItsScreen();
   void followScale();

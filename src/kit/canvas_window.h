@@ -47,6 +47,7 @@ class CanvasWindow : public WindowSystem {
     if (!shownAsDrawn_ || refill_) {
       repainting_ = true;
       form.FormPaint();
+      cells_.forgetPlaced();  // a repaint places nothing
       repainting_ = false;
       refill_ = false;
     }
@@ -77,6 +78,8 @@ class CanvasWindow : public WindowSystem {
   const CellView& cells() const { return cells_; }
 
  protected:
+  // The cells that come to show a mark are noted afresh from here.
+  void forgetPlaced() { cells_.forgetPlaced(); }
   // Asks the window system to show `part` of the canvas soon; `densePart`
   // is the same drawn on the canvas at the screen's density, in its own
   // pixels (empty at scale 1).

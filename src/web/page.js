@@ -59,14 +59,14 @@ mergeInto(LibraryManager.library, {
 
     // A key goes to the button that has the focus, else to the window, and
     // to the board (page_board.js) when it has the focus; keys inside a
-    // dialog are the dialog's. With Ctrl, Alt or Meta held a key is the
-    // browser's shortcut, no move.
+    // dialog are the dialog's. The modifiers held go with it as the game's
+    // flags: Shift 1, Ctrl 2, Alt 4, Meta 8.
     document.addEventListener('keydown', (event) => {
       if (page.ended || !page.box.isConnected || event.target.closest('dialog')) return;
       const focused = page.controls.indexOf(event.target);
       const control = focused >= 0 && event.target.localName === 'button' ? focused : -1;
-      const plain = !(event.ctrlKey || event.altKey || event.metaKey);
-      if (_velmaro_on_key(control, velmaroVirtualKey(event), event.target === page.board, plain)) {
+      const held = (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) | (event.metaKey ? 8 : 0);
+      if (_velmaro_on_key(control, velmaroVirtualKey(event), event.target === page.board, held)) {
         event.preventDefault();
       }
     });
@@ -94,8 +94,11 @@ mergeInto(LibraryManager.library, {
   },
 
   velmaro_page_announce__deps: ['$velmaroPage'],
+  // The same words again are a new text too, with a space that is not read.
   velmaro_page_announce: function (text) {
-    velmaroPage.said.textContent = UTF8ToString(text);
+    const said = UTF8ToString(text);
+    const region = velmaroPage.said;
+    region.textContent = region.textContent === said ? said + '\u00a0' : said;
   },
 
   velmaro_page_enable__deps: ['$velmaroPage'],
@@ -103,9 +106,14 @@ mergeInto(LibraryManager.library, {
     velmaroPage.controls[id].disabled = !enabled;
   },
 
-  velmaro_page_pass_focus__deps: ['$velmaroPage'],
-  velmaro_page_pass_focus: function (from, to) {
-    if (document.activeElement === velmaroPage.controls[from]) velmaroPage.controls[to].focus();
+  velmaro_page_has_focus__deps: ['$velmaroPage'],
+  velmaro_page_has_focus: function (id) {
+    return document.activeElement === velmaroPage.controls[id] ? 1 : 0;
+  },
+
+  velmaro_page_focus__deps: ['$velmaroPage'],
+  velmaro_page_focus: function (id) {
+    (id < 0 ? velmaroPage.board : velmaroPage.controls[id]).focus();
   },
 
   // Each picture is asked for by velmaro.html as soon as the page loads, in

@@ -13,6 +13,8 @@
 
 #include "app/main_window.h"
 #include "kit/cell_view.h"
+#include "kit/event_answer.h"
+#include "kit/language.h"
 
 namespace velmaro {
 
@@ -20,43 +22,37 @@ class BoardObject;
 
 class AccessibleBoard {
  public:
-  // `cells` and `form` (whose pictures give the cells' sizes) outlive the board.
-  AccessibleBoard(const CellView& cells, const TForm1& form);
+  // `cells` and `form` (whose pictures give the cells' sizes) outlive the
+  // board; its words are in `language`.
+  AccessibleBoard(const CellView& cells, const TForm1& form, layout::Language language);
   ~AccessibleBoard();
   AccessibleBoard(const AccessibleBoard&) = delete;
   AccessibleBoard& operator=(const AccessibleBoard&) = delete;
 
-  // Once the window and its Label2 are made; the board lets go of them when
-  // the window is destroyed. COM is started on the window's thread only when
+  // Once the window is made; the board makes its live region in it, and
+  // lets go of both when the window is destroyed. COM is started on the window's thread only when
   // a screen reader first asks the window for an object: a game no reader
   // looks at never loads it.
-  void attach(HWND window, HWND label2);
+  void attach(HWND window);
   void detach();
   // The window shows the layout `scale` device pixels a layout pixel: the
   // cells' places on the screen follow.
   void setScale(double scale);
   // The window's messages that are the board's: the request for its client
-  // area's accessible object, and the board's own note to look at the cells.
+  // area's accessible object.
   bool answer(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result);
-  // The game drew.
-  void drawn();
-  // Label2 now says `text`.
-  void label2Changed(std::string_view text);
+  // An event is done: tells readers what the kit's answer says of it.
+  void answered(const EventAnswer& answer);
 
  private:
-  void nameChangedCells();
-  // The first request from a reader: COM on this thread, and Label2 made a
-  // polite live region.
+  // The first request from a reader: COM on this thread, and the said text
+  // made a polite live region.
   void serveReaders();
 
   BoardObject* object_ = nullptr;
-  const CellView& cells_;
   HWND window_ = nullptr;
-  HWND label2_ = nullptr;
-  std::string named_;  // the cells as they were last named
-  std::string label2Text_;
-  bool looking_ = false;  // a note to look at the cells is on its way
-  bool serving_ = false;  // COM is started and Label2 is a live region
+  HWND said_ = nullptr;   // the live region: the last thing said
+  bool serving_ = false;  // COM is started and the said text is a live region
 };
 
 }  // namespace velmaro

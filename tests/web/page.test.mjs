@@ -148,7 +148,8 @@ async function pageRows(page, missingUrl) {
   }
   for (const name of tabWalk) {
     await clickButton(page, name);
-    rows.push(`${name} focus-after ${await page.evaluate(() => document.activeElement.id || 'Form1')}`);
+    rows.push(`${name} focus-after ${await page.evaluate(() => document.activeElement.localName === 'canvas' ? 'Board'
+      : document.activeElement.id || 'Form1')}`);
   }
   const missing = await openPage(browser, missingUrl);
   const dialog = await missing.waitForSelector('dialog[open]');
@@ -279,6 +280,14 @@ describe('the pass button', () => {
     assert.equal(await page.$eval('#Button3', (b) => b.disabled), false);
     await clickButton(page, 'Button3');
     assert.equal(await cellsOf(page), '....O....');  // the giveaway opens in the centre
+    // The pass handed the focus on to the board: a second Enter plays its
+    // marked cell, the centre, which is taken, and the opening stays.
+    assert.equal(await page.evaluate(() => document.activeElement.localName), 'canvas');
+    await page.keyboard.press('ArrowUp');
+    await page.keyboard.press('Enter');
+    const after = await cellsOf(page);
+    assert.equal(after[4], 'O', 'the computer\'s opening stays');
+    assert.equal(after[3], 'X', 'Enter played the marked cell above the centre');
     await page.close();
   });
 });

@@ -4,8 +4,9 @@
 //                                            "board ROLE CHILDREN PARENT LEFT TOP WIDTH HEIGHT NAME",
 //                                            then "cell K ROLE LEFT TOP WIDTH HEIGHT NAME" for each child
 //        accessibility_probe events SECONDS  "listening" once it listens, then for SECONDS each
-//                                            event a reader hears from Label2 or a cell, as
-//                                            "name|live Label2 TEXT" or "name cell K NAME"
+//                                            event a reader hears from Label2, the said text
+//                                            (the live region) or a cell, as
+//                                            "name|live Label2|said TEXT" or "name cell K NAME"
 // Places are on the screen; roles are "table", "cell" or a number; the
 // board's parent "window" when it is the game's window.
 // Status 1 when the game's window is not there, 2 when it answers wrongly.
@@ -104,12 +105,15 @@ int board(HWND window) {
 
 HWND gameWindow = nullptr;
 HWND label2 = nullptr;
+HWND said = nullptr;
 
 void CALLBACK heard(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG id, DWORD, DWORD) {
   if (event != EVENT_OBJECT_NAMECHANGE && event != EVENT_OBJECT_LIVEREGIONCHANGED) return;
   std::string who;
   if (window == label2 && object == OBJID_CLIENT && id == CHILDID_SELF)
     who = "Label2";
+  else if (window == said && object == OBJID_CLIENT && id == CHILDID_SELF)
+    who = "said";
   else if (window == gameWindow && object == OBJID_CLIENT && id >= 1 && id <= 9)
     who = "cell " + std::to_string(id);
   else
@@ -151,6 +155,7 @@ int wmain(int argc, wchar_t** argv) {
   gameWindow = FindWindowW(kFormClass, nullptr);
   if (!gameWindow) return 1;
   label2 = GetDlgItem(gameWindow, controlId(layout::kLabel2));
+  said = GetDlgItem(gameWindow, kSaidId);
   int status = 2;
   if (command == L"board")
     status = board(gameWindow);
