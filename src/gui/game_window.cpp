@@ -165,7 +165,7 @@ void GameWindow::layOut() {
   QPalette pal = palette();
   pal.setColor(QPalette::Window, colour(kBackground));
   setPalette(pal);
-  setAutoFillBackground(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
 
   for (ControlId id : {kButton1, kButton2, kButton3, kButton4}) {
     const Control& c = kControls[id];
@@ -324,20 +324,26 @@ void GameWindow::followScale() {
   update();
 }
 
+// The canvas is drawn in device pixels, undoing the painter's scale by the
+// device pixel ratio: Qt copies it row by row, where through that scale it
+// would sample it pixel by pixel. It covers the window, whose background is
+// therefore not filled first; only a window larger than the canvas (one
+// maximized) shows the light green beyond it.
 void GameWindow::paintEvent(QPaintEvent*) {
   followScale();
   paint();
   QPainter p(this);
-  if (const ScaledCanvas* dense = scaledCanvas()) {
-    // An image of the same density as the window: Qt copies it pixel for
-    // pixel, with no smoothing.
-    QImage shown(reinterpret_cast<const uchar*>(dense->pixels()), dense->width(), dense->height(), dense->width() * 4,
-                 QImage::Format_RGB32);
-    shown.setDevicePixelRatio(dense->scale());
-    p.drawImage(QPointF(0, 0), shown);
-  } else {
-    p.drawImage(0, 0, view_);
-  }
+  const ScaledCanvas* dense = scaledCanvas();
+  const QImage shown = dense ? QImage(reinterpret_cast<const uchar*>(dense->pixels()), dense->width(),
+                                      dense->height(), dense->width() * 4, QImage::Format_RGB32)
+                             : view_;
+  const double ratio = devicePixelRatioF();
+  p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+  p.drawImage(0, 0, shown);
+  const int wide = static_cast<int>(std::ceil(width() * ratio)), high = static_cast<int>(std::ceil(height() * ratio));
+  const QColor green = colour(layout::kBackground);
+  if (wide > shown.width()) p.fillRect(shown.width(), 0, wide - shown.width(), high, green);
+  if (high > shown.height()) p.fillRect(0, shown.height(), shown.width(), high - shown.height(), green);
   // Queued, so that this paint is out first.
   if (waitsForFirstFrame()) QTimer::singleShot(0, this, [this] { painted(); });
 }
