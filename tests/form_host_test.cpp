@@ -29,7 +29,7 @@ class RecordingFrontEnd final : public FormHost {
                              std::string unreadable = "")
       : FormHost(chance, probe), unreadable_(std::move(unreadable)) {}
 
-  bool loadBitmap(TBitmap& into, const std::string& file, std::string& problem) override {
+  bool readPicture(TBitmap& into, const std::string& file, std::string& problem) override {
     if (file == unreadable_) {
       problem = "it is not there";
       return false;
@@ -233,7 +233,7 @@ std::string contents(std::FILE* file) {
 class PictureFrontEnd final : public FormHost {
  public:
   explicit PictureFrontEnd(RandomSource& chance) : FormHost(chance, StartupProbe(false)) {}
-  bool loadBitmap(TBitmap& into, const std::string& file, std::string& problem) override {
+  bool readPicture(TBitmap& into, const std::string& file, std::string& problem) override {
     if (!readBmpFile(std::string(VELMARO_PICTURES_DIR) + "/" + file, into, problem)) return false;
     into.name = file;  // as the game reads it, by bare name
     return true;

@@ -334,8 +334,8 @@ void GameWindow::paintEvent(QPaintEvent*) {
   paint();
   QPainter p(this);
   const ScaledCanvas* dense = scaledCanvas();
-  const QImage shown = dense ? QImage(reinterpret_cast<const uchar*>(dense->pixels()), dense->width(),
-                                      dense->height(), dense->width() * 4, QImage::Format_RGB32)
+  const QImage shown = dense ? QImage(reinterpret_cast<const uchar*>(dense->pixels()), dense->width(), dense->height(),
+                                      dense->width() * 4, QImage::Format_RGB32)
                              : view_;
   const double ratio = devicePixelRatioF();
   p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));

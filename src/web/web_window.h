@@ -40,9 +40,6 @@ class GameWindow final : public FormHost {
   bool onKey(int control, std::uint16_t virtualKey, bool onBoard, bool plain);
 
   // WindowSystem
-  bool loadBitmap(TBitmap& into, const std::string& file, std::string& problem) override {
-    return pictures_.load(into, file, problem);
-  }
   void setLabel2(std::string_view text) override;
 
  protected:
@@ -53,6 +50,10 @@ class GameWindow final : public FormHost {
   void endProgram() override;
   void quit(int) override {}  // a page is never started by a start-up probe
   void showDrawn(const layout::Rect& part, const layout::Rect& densePart) override;
+  // CanvasWindow: the files the page fetched.
+  bool readPicture(TBitmap& into, const std::string& file, std::string& problem) override {
+    return pictures_.load(into, file, problem);
+  }
 
  private:
   // Shows what the game drew during the event that just ran.
