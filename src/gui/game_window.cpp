@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 
 #include "kit/key_codes.h"
@@ -40,16 +41,20 @@ const QStringList& installedFamilies() {
   return families;
 }
 
-QFont gameFont(layout::Font font) {
+// `font` on a window `fit` times the layout's size.
+QFont gameFont(layout::Font font, double fit) {
   QFont f;
   if (!installedFamilies().isEmpty()) f.setFamilies(installedFamilies());
-  f.setPixelSize(font.pixels);
+  f.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixels * fit))));
   f.setBold(font.bold);
   f.setItalic(font.italic);
   return f;
 }
 
 QRect qRect(layout::Rect r) { return QRect(r.x, r.y, r.width, r.height); }
+
+// A place of the layout on a window `fit` times the layout's size, in Qt's pixels.
+QRect qRect(layout::Rect r, double fit) { return qRect(fit == 1 ? r : scaledRect(r, fit)); }
 
 // A key press as the window takes it: the game's key rule first, then the
 // board's keys, whatever has the focus (`onBoard`: the board itself). True
@@ -71,7 +76,7 @@ bool gameTakes(FormHost& host, std::optional<layout::ControlId> focus, QEvent* e
 // window's own (FormKeyDown); presses go through it to the window.
 class BoardStop final : public QWidget {
  public:
-  BoardStop(QWidget* parent, FormHost& host) : QWidget(parent), host_(host) {
+  BoardStop(QWidget* parent, FormHost& host, double fit) : QWidget(parent), host_(host), fit_(fit) {
     setObjectName("Board");
     setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -91,16 +96,17 @@ class BoardStop final : public QWidget {
   void paintEvent(QPaintEvent*) override {
     if (!hasFocus()) return;
     QPainter p(this);
-    const int t = kMarkThickness;
+    const int t = std::max(1, static_cast<int>(std::lround(kMarkThickness * fit_)));
     const QColor c = colour(kMarkColour);
     for (const layout::Rect& side : frameSides({0, 0, width(), height()}, t))
       p.fillRect(side.x, side.y, side.width, side.height, c);
   }
 
  private:
-  void follow() { setGeometry(qRect(host_.boardFocus().markPlace())); }
+  void follow() { setGeometry(qRect(host_.boardFocus().markPlace(), fit_)); }
 
   FormHost& host_;
+  double fit_;
 };
 
 // A push button that hands every key pressed on it, Tab included, to the
@@ -160,8 +166,8 @@ void GameWindow::layOut() {
   using namespace layout;
   setWindowTitle(text(kCaption));
   placeOnItsScreen();
-  resize(kFrame.width, kFrame.height);
-  setFont(gameFont(kWindowFont));
+  resize(outerSize());
+  setFont(gameFont(kWindowFont, fit_));
   QPalette pal = palette();
   pal.setColor(QPalette::Window, colour(kBackground));
   setPalette(pal);
@@ -171,24 +177,24 @@ void GameWindow::layOut() {
     const Control& c = kControls[id];
     auto* b = new GameButton(text(c.text), this, *this, id);
     b->setObjectName(text(c.name));
-    b->setGeometry(qRect(c.place));
-    b->setFont(gameFont(c.font));
+    b->setGeometry(qRect(c.place, fit_));
+    b->setFont(gameFont(c.font, fit_));
     connect(b, &QPushButton::clicked, this, [this, id] { click(id); });
     controls_[id] = b;
   }
   for (std::size_t i = 1; i < kTabOrder.size(); ++i) setTabOrder(button(kTabOrder[i - 1]), button(kTabOrder[i]));
-  board_ = new BoardStop(this, *this);
+  board_ = new BoardStop(this, *this, fit_);
   setTabOrder(button(kTabOrder.back()), board_);
 
   for (ControlId id : {kLabel2, kLabel1}) {
     const Control& c = kControls[id];
     auto* l = new QLabel(text(c.text), this);
     l->setObjectName(text(c.name));
-    l->setFont(gameFont(c.font));
+    l->setFont(gameFont(c.font, fit_));
     if (c.place.width > 0)
-      l->setGeometry(qRect(c.place));
+      l->setGeometry(qRect(c.place, fit_));
     else
-      l->move(c.place.x, c.place.y);
+      l->move(qRect(c.place, fit_).topLeft());
     // A press on a label is the label's, not the board's.
     l->setAttribute(Qt::WA_NoMousePropagation);
     controls_[id] = l;
@@ -202,6 +208,10 @@ void GameWindow::layOut() {
 // it opens on there (the one at that place, or else the primary one), and
 // otherwise to the nearest place where it is: on a small screen, or one
 // scaled up, the buttons and the result below the board stay in sight.
+// Where the screen's free area is smaller than the layout at the screen's
+// scale, the window opens as large as it fits, its layout and its fonts
+// scaled down alike and its board drawn by the canvas at the scale that
+// gives (never below the layout's own pixels).
 void GameWindow::placeOnItsScreen() {
   const QPoint place(layout::kFrame.x, layout::kFrame.y);
   const QScreen* opensOn = QGuiApplication::screenAt(place);
@@ -211,8 +221,18 @@ void GameWindow::placeOnItsScreen() {
     return;
   }
   const QRect free = opensOn->availableGeometry();
-  const ScreenPoint at = placeOnScreen(layout::kFrame, {free.x(), free.y(), free.width(), free.height()});
+  const double fits = std::min({1.0, static_cast<double>(free.width()) / layout::kFrame.width,
+                                static_cast<double>(free.height()) / layout::kFrame.height});
+  fit_ = std::max(fits, 1 / opensOn->devicePixelRatio());
+  const QSize outer = outerSize();
+  const ScreenPoint at = placeOnScreen({place.x(), place.y(), outer.width(), outer.height()},
+                                       {free.x(), free.y(), free.width(), free.height()});
   move(at.x, at.y);
+}
+
+QSize GameWindow::outerSize() const {
+  auto edge = [this](int layoutPixels) { return static_cast<int>(std::floor(layoutPixels * fit_ + kSameScale)); };
+  return QSize(edge(layout::kFrame.width), edge(layout::kFrame.height));
 }
 
 // The labels' text in the system's window-text colour while that reads on
@@ -254,7 +274,7 @@ void GameWindow::fitFrame() {
 }
 
 void GameWindow::fitFrame(QSize frame) {
-  const QSize outer(layout::kFrame.width, layout::kFrame.height);
+  const QSize outer = outerSize();
   if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
   if (frame == fittedFrame_ || size() != outer - fittedFrame_) return;
   fittedFrame_ = frame;
@@ -287,7 +307,7 @@ void GameWindow::resizeEvent(QResizeEvent* event) {
 // edges fall between them, and one more all round holds every device pixel
 // the dense canvas drew on.
 void GameWindow::showDrawn(const layout::Rect& part, const layout::Rect&) {
-  update(scale_ > 1 ? qRect(part).adjusted(-1, -1, 1, 1) : qRect(part));
+  update(scale_ > 1 ? qRect(part, fit_).adjusted(-1, -1, 1, 1) : qRect(part));
   access_->drawn();
 }
 
@@ -313,14 +333,14 @@ void GameWindow::endProgram() {
 
 void GameWindow::quit(int status) { QCoreApplication::exit(status); }
 
-// The canvas for the window's device pixel ratio; a new ratio (another
-// screen, another scale on this one) repaints the whole window on a canvas
-// of its own.
+// The canvas for the window's device pixel ratio, and its size as a share
+// of the layout's; a new ratio (another screen, another scale on this one)
+// repaints the whole window on a canvas of its own.
 void GameWindow::followScale() {
-  const double ratio = devicePixelRatioF();
-  if (ratio == scale_) return;
-  scale_ = ratio;
-  setScale(ratio);
+  const double scale = devicePixelRatioF() * fit_;
+  if (scale == scale_) return;
+  scale_ = scale;
+  setScale(scale);
   update();
 }
 
@@ -358,8 +378,8 @@ void GameWindow::mousePressEvent(QMouseEvent* event) {
 // press lands on the cell drawn under it.
 QPoint GameWindow::layoutPoint(QPointF at) const {
   if (scale_ <= 1) return at.toPoint();
-  auto along = [this](double qtPixels) {
-    return layoutPixel(static_cast<int>(std::floor(qtPixels * scale_ + kSameScale)), scale_);
+  auto along = [this, ratio = devicePixelRatioF()](double qtPixels) {
+    return layoutPixel(static_cast<int>(std::floor(qtPixels * ratio + kSameScale)), scale_);
   };
   return QPoint(along(at.x()), along(at.y()));
 }

@@ -58,6 +58,7 @@ class GameWindow final : public QWidget, public FormHost {
  private:
   void layOut();
   void placeOnItsScreen();
+  QSize outerSize() const;  // the window with its frame, in Qt's pixels
   void followScale();
   QPoint layoutPoint(QPointF at) const;
   void fitFrame();
@@ -66,7 +67,8 @@ class GameWindow final : public QWidget, public FormHost {
 
   ErrorBox errorBox_;
   QImage view_;       // the canvas, as Qt sees it
-  double scale_ = 1;  // the device pixel ratio the canvas is drawn for
+  double fit_ = 1;    // the window's size as a share of the layout's: below 1 where its screen is too small
+  double scale_ = 1;  // the device pixels a layout pixel the canvas is drawn for: the ratio times fit_
   bool screenWatched_ = false;
   QSize fittedFrame_{0, 0};  // the frame's share of the outer size when last fitted
   std::unique_ptr<FrameExtentsWatch> frameWatch_;
