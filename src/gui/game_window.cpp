@@ -56,6 +56,16 @@ QRect qRect(layout::Rect r) { return QRect(r.x, r.y, r.width, r.height); }
 // A place of the layout on a window `fit` times the layout's size, in Qt's pixels.
 QRect qRect(layout::Rect r, double fit) { return qRect(fit == 1 ? r : scaledRect(r, fit)); }
 
+// A frame `thickness` wide just inside `widget`'s edge, in the colour of the
+// board's mark: the focus as the window shows it, on the board and on the
+// buttons alike.
+void drawFocusFrame(QWidget& widget, int thickness) {
+  QPainter p(&widget);
+  const QColor c = colour(kMarkColour);
+  for (const layout::Rect& side : frameSides({0, 0, widget.width(), widget.height()}, thickness))
+    p.fillRect(side.x, side.y, side.width, side.height, c);
+}
+
 // A key press as the window takes it: the game's key rule first, then the
 // board's keys, whatever has the focus (`onBoard`: the board itself). True
 // when the game took the key (Esc) or the board played it, and Qt does
@@ -94,12 +104,7 @@ class BoardStop final : public QWidget {
 
   // Qt repaints a widget as it gains or loses the focus.
   void paintEvent(QPaintEvent*) override {
-    if (!hasFocus()) return;
-    QPainter p(this);
-    const int t = std::max(1, static_cast<int>(std::lround(kMarkThickness * fit_)));
-    const QColor c = colour(kMarkColour);
-    for (const layout::Rect& side : frameSides({0, 0, width(), height()}, t))
-      p.fillRect(side.x, side.y, side.width, side.height, c);
+    if (hasFocus()) drawFocusFrame(*this, std::max(1, static_cast<int>(std::lround(kMarkThickness * fit_))));
   }
 
  private:
@@ -111,7 +116,10 @@ class BoardStop final : public QWidget {
 
 // A push button that hands every key pressed on it, Tab included, to the
 // game first; then Return and keypad Enter press it as Space does, once for
-// each press of the key. Its presses, enabled or not, are its own.
+// each press of the key. Its presses, enabled or not, are its own. While it
+// has the focus it shows it from the start, mouse or keys, with a frame
+// as wide as the board's mark at its edge (the style's own line is 1 pixel
+// and shows only once a key has moved the focus).
 class GameButton final : public QPushButton {
  public:
   GameButton(const QString& text, QWidget* parent, FormHost& host, layout::ControlId id)
@@ -131,6 +139,11 @@ class GameButton final : public QPushButton {
       }
     }
     return QPushButton::event(event);
+  }
+
+  void paintEvent(QPaintEvent* event) override {
+    QPushButton::paintEvent(event);
+    if (hasFocus()) drawFocusFrame(*this, kMarkThickness);
   }
 
  private:
