@@ -39,8 +39,9 @@ double contrastOnGreen(QRgb c) {
       if (!inBand) continue;
       const QRgb p = shown.pixel(x, y);
       if (contrastOnGreen(p) < kFocusContrast)
-        return ::testing::AssertionFailure() << "at " << x << "," << y << ": #" << std::hex << (p & 0xffffff) << " is "
-                                             << contrastOnGreen(p) << " : 1 on the green";
+        return ::testing::AssertionFailure()
+               << "at " << x << "," << y << ": #" << QString::number(p & 0xffffff, 16).toStdString() << " is "
+               << contrastOnGreen(p) << " : 1 on the green";
     }
   return ::testing::AssertionSuccess();
 }
