@@ -154,12 +154,9 @@ class GameButton final : public QPushButton {
 }  // namespace
 
 GameWindow::GameWindow(RandomSource& chance, ErrorBox errorBox)
-    : FormHost(chance),
-      errorBox_(errorBox ? std::move(errorBox) : ErrorBox([](QWidget* parent, const QString& m) {
+    : FormHost(chance), errorBox_(errorBox ? std::move(errorBox) : ErrorBox([](QWidget* parent, const QString& m) {
         QMessageBox::critical(parent, QCoreApplication::applicationName(), m);
-      })),
-      view_(reinterpret_cast<const uchar*>(canvas().pixels()), Canvas::kWidth, Canvas::kHeight, Canvas::kWidth * 4,
-            QImage::Format_RGB32) {
+      })) {
   // The new frame is fitted once Qt has seen what came with it: a window
   // maximized in the same breath keeps its size.
   frameWatch_ = std::make_unique<FrameExtentsWatch>(*this, [this](QSize frame) {
@@ -360,23 +357,27 @@ void GameWindow::followScale() {
 // The canvas is drawn in device pixels, undoing the painter's scale by the
 // device pixel ratio: Qt copies it row by row, where through that scale it
 // would sample it pixel by pixel. It covers the window, whose background is
-// therefore not filled first; only a window larger than the canvas (one
-// maximized) shows the light green beyond it.
+// therefore not filled first: the light green goes only where the canvas
+// holds no rows, and beyond it in a window larger than the canvas (one
+// maximized).
 void GameWindow::paintEvent(QPaintEvent*) {
   followScale();
   paint();
   QPainter p(this);
   const ScaledCanvas* dense = scaledCanvas();
-  const QImage shown = dense ? QImage(reinterpret_cast<const uchar*>(dense->pixels()), dense->width(), dense->height(),
-                                      dense->width() * 4, QImage::Format_RGB32)
-                             : view_;
+  const int canvasWidth = dense ? dense->width() : Canvas::kWidth;
+  const int top = dense ? 0 : canvas().heldTop(), rows = dense ? dense->height() : canvas().heldRows();
   const double ratio = devicePixelRatioF();
   p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-  p.drawImage(0, 0, shown);
+  if (rows > 0)
+    p.drawImage(0, top,
+                QImage(reinterpret_cast<const uchar*>(dense ? dense->pixels() : canvas().pixels()), canvasWidth, rows,
+                       canvasWidth * 4, QImage::Format_RGB32));
   const int wide = static_cast<int>(std::ceil(width() * ratio)), high = static_cast<int>(std::ceil(height() * ratio));
   const QColor green = colour(layout::kBackground);
-  if (wide > shown.width()) p.fillRect(shown.width(), 0, wide - shown.width(), high, green);
-  if (high > shown.height()) p.fillRect(0, shown.height(), shown.width(), high - shown.height(), green);
+  p.fillRect(0, 0, canvasWidth, top, green);
+  p.fillRect(0, top + rows, canvasWidth, high - top - rows, green);
+  p.fillRect(canvasWidth, 0, wide - canvasWidth, high, green);
   // Queued, so that this paint is out first.
   if (waitsForFirstFrame()) QTimer::singleShot(0, this, [this] { painted(); });
 }

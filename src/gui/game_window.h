@@ -66,7 +66,6 @@ class GameWindow final : public QWidget, public FormHost {
   void colourLabelText();
 
   ErrorBox errorBox_;
-  QImage view_;       // the canvas, as Qt sees it
   double fit_ = 1;    // the window's size as a share of the layout's: below 1 where its screen is too small
   double scale_ = 1;  // the device pixels a layout pixel the canvas is drawn for: the ratio times fit_
   bool screenWatched_ = false;

@@ -2,7 +2,9 @@
 // The client area as the game has drawn it: 32-bit pixels 0xffRRGGBB, top
 // row first, on the light green of the window. Front ends show it as it is
 // (a Qt image, a Win32 DIB section, a browser canvas); it lives in memory
-// the canvas owns or in memory the front end hands it.
+// the canvas owns or in memory the front end hands it. In memory of its
+// own it holds only the rows drawn on so far, one after another: the rows
+// above and below them are the light green, and are kept nowhere.
 
 #include <cstdint>
 #include <vector>
@@ -17,9 +19,10 @@ class Canvas {
   static constexpr int kWidth = layout::kClientWidth;
   static constexpr int kHeight = layout::kClientHeight;
 
-  // A canvas in memory of its own.
+  // A canvas in memory of its own, holding no rows until one is drawn on.
   Canvas();
-  // A canvas in `pixels`, kWidth * kHeight of them, which outlive it.
+  // A canvas in `pixels`, kWidth * kHeight of them, which outlive it: it
+  // holds every row.
   explicit Canvas(std::uint32_t* pixels);
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
@@ -29,12 +32,21 @@ class Canvas {
   // canvas that was drawn on (empty when none was).
   layout::Rect draw(const TBitmap& bitmap, int x, int y);
 
-  std::uint32_t pixel(int x, int y) const { return pixels_[y * kWidth + x]; }
+  std::uint32_t pixel(int x, int y) const { return row(y)[x]; }
+  // Row y's kWidth pixels, held or the light green.
+  const std::uint32_t* row(int y) const;
+  // The rows held: heldRows() of them from row heldTop(), kWidth pixels
+  // each, one after another from pixels().
+  int heldTop() const { return top_; }
+  int heldRows() const { return rows_; }
   const std::uint32_t* pixels() const { return pixels_; }
 
  private:
+  void hold(int top, int bottom);
+
   std::vector<std::uint32_t> own_;
   std::uint32_t* pixels_;
+  int top_, rows_;
 };
 
 // Draws `bitmap` opaque with its top-left corner at (x, y) into `pixels`, a
