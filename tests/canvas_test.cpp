@@ -49,6 +49,25 @@ TEST(Canvas, StartsLightGreenAndDrawsOpaqueAtTheCornerCutToTheClientArea) {
   }
 }
 
+// In memory of its own a canvas holds only the rows drawn on, and those
+// between them: a drawing below the rows held adds rows and keeps what the
+// rows held showed; the rest stays the light green without memory.
+TEST(Canvas, HoldsOnlyTheRowsDrawnOn) {
+  Canvas canvas;
+  EXPECT_EQ(canvas.heldRows(), 0);
+  canvas.draw(square(4, 0xff112233u), 10, 20);
+  EXPECT_EQ(canvas.heldTop(), 20);
+  EXPECT_EQ(canvas.heldRows(), 4);
+  canvas.draw(square(4, 0xff445566u), 0, 100);
+  EXPECT_EQ(canvas.heldTop(), 20);
+  EXPECT_EQ(canvas.heldRows(), 84);
+  EXPECT_EQ(canvas.pixel(10, 20), 0xff112233u);
+  EXPECT_EQ(canvas.pixel(3, 103), 0xff445566u);
+  EXPECT_EQ(canvas.pixel(10, 50), 0xffc0dcc0u);
+  EXPECT_EQ(canvas.pixel(10, 0), 0xffc0dcc0u);
+  EXPECT_EQ(canvas.row(5)[0], 0xffc0dcc0u);
+}
+
 TEST(Canvas, DrawsIntoMemoryTheFrontEndHandsIt) {
   std::vector<std::uint32_t> memory(static_cast<std::size_t>(Canvas::kWidth) * Canvas::kHeight, 0);
   Canvas canvas(memory.data());

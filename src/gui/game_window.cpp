@@ -364,15 +364,14 @@ void GameWindow::paintEvent(QPaintEvent*) {
   followScale();
   paint();
   QPainter p(this);
-  const ScaledCanvas* dense = scaledCanvas();
-  const int canvasWidth = dense ? dense->width() : Canvas::kWidth;
-  const int top = dense ? 0 : canvas().heldTop(), rows = dense ? dense->height() : canvas().heldRows();
+  const HeldRows& shown = scaledCanvas() ? scaledCanvas()->rows() : canvas();
+  const int canvasWidth = shown.width(), top = shown.heldTop(), rows = shown.heldRows();
   const double ratio = devicePixelRatioF();
   p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
   if (rows > 0)
     p.drawImage(0, top,
-                QImage(reinterpret_cast<const uchar*>(dense ? dense->pixels() : canvas().pixels()), canvasWidth, rows,
-                       canvasWidth * 4, QImage::Format_RGB32));
+                QImage(reinterpret_cast<const uchar*>(shown.pixels()), canvasWidth, rows, canvasWidth * 4,
+                       QImage::Format_RGB32));
   const int wide = static_cast<int>(std::ceil(width() * ratio)), high = static_cast<int>(std::ceil(height() * ratio));
   const QColor green = colour(layout::kBackground);
   p.fillRect(0, 0, canvasWidth, top, green);

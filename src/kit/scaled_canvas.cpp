@@ -12,9 +12,7 @@ ScaledCanvas::ScaledCanvas(double scale, Reader read)
     : scale_(scale),
       factor_(factorFor(scale)),
       read_(std::move(read)),
-      width_(deviceEdge(layout::kClientWidth, scale)),
-      height_(deviceEdge(layout::kClientHeight, scale)),
-      pixels_(static_cast<std::size_t>(width_) * height_, backgroundPixel()) {}
+      canvas_(deviceEdge(layout::kClientWidth, scale), deviceEdge(layout::kClientHeight, scale)) {}
 
 int ScaledCanvas::factorFor(double scale) {
   return std::clamp(static_cast<int>(std::ceil(scale - kSameScale)), 1, kDensestPictures);
@@ -52,7 +50,7 @@ bool ScaledCanvas::usesDensePictures() {
 }
 
 std::size_t ScaledCanvas::keptPixels() const {
-  std::size_t kept = pixels_.size();
+  std::size_t kept = static_cast<std::size_t>(canvas_.heldRows()) * canvas_.width();
   for (const TBitmap& d : dense_) kept += d.pixels.size();
   for (const auto& [file, picture] : shown_) kept += picture.pixels.size();
   return kept;
@@ -67,13 +65,13 @@ const TBitmap& ScaledCanvas::shown(const TBitmap& picture) {
   const int i = pictureIndex(picture.name);
   if (usesDensePictures() && i >= 0 && picture.width == read_sizes_[i].width &&
       picture.height == read_sizes_[i].height && dense_[i].loaded())
-    return shown_[picture.name] = scaledPicture(std::move(dense_[i]), factor_, scale_, width_, height_);
-  return shown_[picture.name] = scaledPicture(picture, 1, scale_, width_, height_);
+    return shown_[picture.name] = scaledPicture(std::move(dense_[i]), factor_, scale_, width(), height());
+  return shown_[picture.name] = scaledPicture(picture, 1, scale_, width(), height());
 }
 
 layout::Rect ScaledCanvas::draw(const TBitmap& picture, int x, int y) {
   if (!picture.loaded()) return {0, 0, 0, 0};
-  return drawOpaque(pixels_.data(), width_, height_, shown(picture), deviceEdge(x, scale_), deviceEdge(y, scale_));
+  return canvas_.draw(shown(picture), deviceEdge(x, scale_), deviceEdge(y, scale_));
 }
 
 }  // namespace velmaro

@@ -15,6 +15,7 @@
 
 #include "app/pictures.h"
 #include "app/platform.h"
+#include "kit/canvas.h"
 #include "kit/dense_pictures.h"
 #include "kit/layout.h"
 
@@ -38,10 +39,11 @@ class ScaledCanvas {
   void pictureRead(const std::string& file, PictureSize size);
 
   double scale() const { return scale_; }
-  int width() const { return width_; }
-  int height() const { return height_; }
-  const std::uint32_t* pixels() const { return pixels_.data(); }
-  std::uint32_t pixel(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
+  int width() const { return canvas_.width(); }
+  int height() const { return canvas_.height(); }
+  std::uint32_t pixel(int x, int y) const { return canvas_.pixel(x, y); }
+  // Its pixels, held only for the rows drawn on (see HeldRows).
+  const HeldRows& rows() const { return canvas_; }
   // Whether the pictures drawn for this density are used: a whole set of
   // them fits the pictures the game read. Settled on the first picture drawn.
   bool usesDensePictures();
@@ -58,8 +60,7 @@ class ScaledCanvas {
   double scale_;
   int factor_;  // the density of the pictures read for this scale
   Reader read_;
-  int width_, height_;
-  std::vector<std::uint32_t> pixels_;
+  HeldRows canvas_;
   std::array<PictureSize, kPictureFiles.size()> read_sizes_{};  // the game's pictures as read
   std::array<TBitmap, kPictureFiles.size()> dense_;             // until each is shown
   bool settled_ = false;

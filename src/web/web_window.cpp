@@ -167,9 +167,7 @@ void GameWindow::present() {
 void GameWindow::copyToPage(const layout::Rect& part) {
   if (part.width <= 0 || part.height <= 0) return;
   const ScaledCanvas* dense = scaledCanvas();
-  auto row = [this, dense](int y) {
-    return dense ? dense->pixels() + static_cast<std::size_t>(y) * dense->width() : canvas().row(y);
-  };
+  const HeldRows& shown = dense ? dense->rows() : canvas();
   // A few rows at a time through one small buffer: a whole canvas's worth
   // of new memory would cost more to touch for the first time than the
   // copying does.
@@ -182,7 +180,8 @@ void GameWindow::copyToPage(const layout::Rect& part) {
   for (int top = 0; top < part.height; top += rows) {
     const int strip = std::min(rows, part.height - top);
     for (int y = 0; y < strip; ++y)
-      toPageBytes(row(part.y + top + y) + part.x, rgba_.get() + static_cast<std::size_t>(y) * part.width, part.width);
+      toPageBytes(shown.row(part.y + top + y) + part.x, rgba_.get() + static_cast<std::size_t>(y) * part.width,
+                  part.width);
     velmaro_page_show(reinterpret_cast<const std::uint8_t*>(rgba_.get()), part.x, part.y + top, part.width, strip);
   }
 }
