@@ -313,11 +313,12 @@ void GameWindow::resizeEvent(QResizeEvent* event) {
   fitFrame();
 }
 
-// Qt is asked in its own pixels, the layout's: on a dense screen the part's
-// edges fall between them, and one more all round holds every device pixel
-// the dense canvas drew on.
+// Qt is asked in its own pixels (the layout's, or fewer in a window made
+// smaller to fit its screen): on a dense screen the part's edges fall
+// between them, and one more all round holds every device pixel the dense
+// canvas drew on.
 void GameWindow::showDrawn(const layout::Rect& part, const layout::Rect&) {
-  update(scale_ > 1 ? qRect(part, fit_).adjusted(-1, -1, 1, 1) : qRect(part));
+  update(scale_ == 1 && fit_ == 1 ? qRect(part) : qRect(part, fit_).adjusted(-1, -1, 1, 1));
   access_->drawn();
 }
 
@@ -390,7 +391,7 @@ void GameWindow::mousePressEvent(QMouseEvent* event) {
 // screen, the one the canvas shows on the device pixel pressed, so that a
 // press lands on the cell drawn under it.
 QPoint GameWindow::layoutPoint(QPointF at) const {
-  if (scale_ <= 1) return at.toPoint();
+  if (scale_ == 1 && devicePixelRatioF() == 1) return at.toPoint();
   auto along = [this, ratio = devicePixelRatioF()](double qtPixels) {
     return layoutPixel(static_cast<int>(std::floor(qtPixels * ratio + kSameScale)), scale_);
   };
