@@ -361,9 +361,16 @@ void GameWindow::followScale() {
 // therefore not filled first: the light green goes only where the canvas
 // holds no rows, and beyond it in a window larger than the canvas (one
 // maximized).
-void GameWindow::paintEvent(QPaintEvent*) {
+void GameWindow::paintEvent(QPaintEvent* event) {
   followScale();
-  paint();
+  // A paint for the window's own controls alone (a button's new state, a
+  // new result, the board's mark moved) shows the canvas as it is, as a
+  // window whose controls are windows of their own is never asked to paint
+  // for them; any other runs the game's repaint rule.
+  QRegion controls;
+  for (const QWidget* control : controls_) controls += control->geometry();
+  controls += board_->geometry();
+  if (!(event->region() - controls).isEmpty()) paint();
   QPainter p(this);
   const HeldRows& shown = scaledCanvas() ? scaledCanvas()->rows() : canvas();
   const int canvasWidth = shown.width(), top = shown.heldTop(), rows = shown.heldRows();
