@@ -43,6 +43,10 @@ class GameWindow final : public FormHost {
   void setLabel2(std::string_view text) override;
 
  protected:
+  // CanvasWindow: the pictures are the files the page fetched.
+  bool readPicture(TBitmap& into, const std::string& file, std::string& problem) override {
+    return pictures_.load(into, file, problem);
+  }
   // FormHost
   void enableButton(layout::ControlId button, bool enabled) override;
   void passFocus(layout::ControlId from, layout::ControlId to) override;
@@ -50,10 +54,6 @@ class GameWindow final : public FormHost {
   void endProgram() override;
   void quit(int) override {}  // a page is never started by a start-up probe
   void showDrawn(const layout::Rect& part, const layout::Rect& densePart) override;
-  // CanvasWindow: the files the page fetched.
-  bool readPicture(TBitmap& into, const std::string& file, std::string& problem) override {
-    return pictures_.load(into, file, problem);
-  }
 
  private:
   // Shows what the game drew during the event that just ran.
