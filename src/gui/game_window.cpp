@@ -66,6 +66,16 @@ void drawFocusFrame(QWidget& widget, int thickness) {
     p.fillRect(side.x, side.y, side.width, side.height, c);
 }
 
+// The window's size as a share of the layout's on `screen`: 1 where the
+// layout fits its free area, else as large as fits (never below the
+// layout's own pixels).
+double fitOn(const QScreen& screen) {
+  const QRect free = screen.availableGeometry();
+  const double fits = std::min({1.0, static_cast<double>(free.width()) / layout::kFrame.width,
+                                static_cast<double>(free.height()) / layout::kFrame.height});
+  return std::max(fits, 1 / screen.devicePixelRatio());
+}
+
 // A key press as the window takes it: the game's key rule first, then the
 // board's keys, whatever has the focus (`onBoard`: the board itself). True
 // when the game took the key (Esc) or the board played it, and Qt does
@@ -86,12 +96,16 @@ bool gameTakes(FormHost& host, std::optional<layout::ControlId> focus, QEvent* e
 // window's own (FormKeyDown); presses go through it to the window.
 class BoardStop final : public QWidget {
  public:
-  BoardStop(QWidget* parent, FormHost& host, double fit) : QWidget(parent), host_(host), fit_(fit) {
+  // `fit`, the window's size as a share of the layout's, outlives it.
+  BoardStop(QWidget* parent, FormHost& host, const double& fit) : QWidget(parent), host_(host), fit_(fit) {
     setObjectName("Board");
     setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     follow();
   }
+
+  // Over the marked cell, at the window's size.
+  void follow() { setGeometry(qRect(host_.boardFocus().markPlace(), fit_)); }
 
  protected:
   bool event(QEvent* event) override {
@@ -108,10 +122,8 @@ class BoardStop final : public QWidget {
   }
 
  private:
-  void follow() { setGeometry(qRect(host_.boardFocus().markPlace(), fit_)); }
-
   FormHost& host_;
-  double fit_;
+  const double& fit_;
 };
 
 // A push button that hands every key pressed on it, Tab included, to the
@@ -177,7 +189,6 @@ void GameWindow::layOut() {
   setWindowTitle(text(kCaption));
   placeOnItsScreen();
   resize(outerSize());
-  setFont(gameFont(kWindowFont, fit_));
   QPalette pal = palette();
   pal.setColor(QPalette::Window, colour(kBackground));
   setPalette(pal);
@@ -187,8 +198,6 @@ void GameWindow::layOut() {
     const Control& c = kControls[id];
     auto* b = new GameButton(text(c.text), this, *this, id);
     b->setObjectName(text(c.name));
-    b->setGeometry(qRect(c.place, fit_));
-    b->setFont(gameFont(c.font, fit_));
     connect(b, &QPushButton::clicked, this, [this, id] { click(id); });
     controls_[id] = b;
   }
@@ -200,18 +209,41 @@ void GameWindow::layOut() {
     const Control& c = kControls[id];
     auto* l = new QLabel(text(c.text), this);
     l->setObjectName(text(c.name));
-    l->setFont(gameFont(c.font, fit_));
-    if (c.place.width > 0)
-      l->setGeometry(qRect(c.place, fit_));
-    else
-      l->move(qRect(c.place, fit_).topLeft());
     // A press on a label is the label's, not the board's.
     l->setAttribute(Qt::WA_NoMousePropagation);
     controls_[id] = l;
   }
   label(kLabel2)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  label(kLabel2)->adjustSize();
+  sizeControls();
   colourLabelText();
+}
+
+// The controls at their places and in their fonts, on a window fit_ times
+// the layout's size.
+void GameWindow::sizeControls() {
+  using namespace layout;
+  setFont(gameFont(kWindowFont, fit_));
+  for (ControlId id : {kButton1, kButton2, kButton3, kButton4, kLabel2, kLabel1}) {
+    const Control& c = kControls[id];
+    QWidget* control = controls_[id];
+    control->setFont(gameFont(c.font, fit_));
+    if (c.place.width > 0)
+      control->setGeometry(qRect(c.place, fit_));
+    else
+      control->move(qRect(c.place, fit_).topLeft());
+  }
+  label(kLabel2)->adjustSize();
+  static_cast<BoardStop*>(board_)->follow();
+}
+
+// Moved to another screen, the window takes the size that fits there, as
+// it opened at: the layout's, or as large as fits a screen too small for it.
+void GameWindow::fitItsScreen() {
+  const QScreen* on = screen();
+  if (on == nullptr || fitOn(*on) == fit_) return;
+  fit_ = fitOn(*on);
+  sizeControls();
+  if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) resize(outerSize() - fittedFrame_);
 }
 
 // The window goes to its place in the layout when it is wholly on the screen
@@ -231,9 +263,7 @@ void GameWindow::placeOnItsScreen() {
     return;
   }
   const QRect free = opensOn->availableGeometry();
-  const double fits = std::min({1.0, static_cast<double>(free.width()) / layout::kFrame.width,
-                                static_cast<double>(free.height()) / layout::kFrame.height});
-  fit_ = std::max(fits, 1 / opensOn->devicePixelRatio());
+  fit_ = fitOn(*opensOn);
   const QSize outer = outerSize();
   const ScreenPoint at = placeOnScreen({place.x(), place.y(), outer.width(), outer.height()},
                                        {free.x(), free.y(), free.width(), free.height()});
@@ -296,7 +326,10 @@ void GameWindow::showEvent(QShowEvent* event) {
   // Moved to a screen of another density, the window is drawn for it.
   if (QWindow* handle = windowHandle(); handle && !screenWatched_) {
     screenWatched_ = true;
-    connect(handle, &QWindow::screenChanged, this, [this] { followScale(); });
+    connect(handle, &QWindow::screenChanged, this, [this] {
+      fitItsScreen();
+      followScale();
+    });
   }
   // Where the frame is known at once (Wayland's decorations), after the
   // show has settled.

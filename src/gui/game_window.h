@@ -58,6 +58,8 @@ class GameWindow final : public QWidget, public FormHost {
  private:
   void layOut();
   void placeOnItsScreen();
+  void sizeControls();
+  void fitItsScreen();
   QSize outerSize() const;  // the window with its frame, in Qt's pixels
   void followScale();
   QPoint layoutPoint(QPointF at) const;

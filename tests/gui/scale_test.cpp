@@ -252,6 +252,33 @@ TEST(SmallScreen, TheWindowOpensWhollyOnItAtTheLargestScaleThatFits) {
   }
 }
 
+// Offscreen with a screen where the window fits and one at 300 % where it
+// does not (plain_and_small_screens.json): moved from one to the other and
+// back, the window takes the size that fits each, its board drawn at that
+// size.
+TEST(ScreensOfTwoSizes, TheWindowFitsEachScreenItIsMovedTo) {
+  QScreen *plain = nullptr, *small = nullptr;
+  for (QScreen* s : QGuiApplication::screens()) (s->devicePixelRatio() > 1 ? small : plain) = s;
+  if (!plain || !small) GTEST_SKIP() << "needs a plain and a small dense screen";
+  ScriptedRandom chance;
+  GameWindow window(chance, [](QWidget*, const QString&) {});
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  ASSERT_EQ(window.screen(), plain);
+  for (QScreen* to : {small, plain}) {
+    window.setScreen(to);
+    window.move(to->geometry().topLeft());
+    const double fit = std::min(1.0, static_cast<double>(to->availableGeometry().height()) / kFrame.height);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(window.frameGeometry().height() - kFrame.height * fit) < 1; }))
+        << "the frame is " << window.frameGeometry().height() << " high on a screen "
+        << to->availableGeometry().height() << " high";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(canvasScale(window) - to->devicePixelRatio() * fit) < 0.01; }))
+        << "the board at " << canvasScale(window);
+    playCrossAndNought(window);
+    expectBoardShown(window, true);
+  }
+}
+
 // Offscreen with two screens side by side, one at the layout's density and
 // one at twice it (two_screens.json): the window opens on the first, and
 // moved to the other and back, its board follows each screen's density.
