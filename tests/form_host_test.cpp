@@ -256,7 +256,7 @@ std::string contents(std::FILE* file) {
 class PictureFrontEnd final : public FormHost {
  public:
   explicit PictureFrontEnd(RandomSource& chance) : FormHost(chance, StartupProbe(false)) {}
-  bool loadBitmap(TBitmap& into, const std::string& file, std::string& problem) override {
+  bool readPicture(TBitmap& into, const std::string& file, std::string& problem) override {
     if (!readBmpFile(std::string(VELMARO_PICTURES_DIR) + "/" + file, into, problem)) return false;
     into.name = file;  // as the game reads it, by bare name
     return true;

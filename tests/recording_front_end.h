@@ -19,7 +19,7 @@ class RecordingFrontEnd final : public FormHost {
                              std::string unreadable = "")
       : FormHost(chance, probe), unreadable_(std::move(unreadable)) {}
 
-  bool loadBitmap(TBitmap& into, const std::string& file, std::string& problem) override {
+  bool readPicture(TBitmap& into, const std::string& file, std::string& problem) override {
     if (file == unreadable_) {
       problem = "it is not there";
       return false;

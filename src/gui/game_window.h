@@ -38,6 +38,9 @@ class GameWindow final : public QWidget, public FormHost {
   // A key press while `focus` has the focus (none: the window itself):
   // true when the game took it and Qt does nothing more with it.
   bool keyPressed(std::optional<FocusStop> focus, QEvent* event);
+  // The window's size as a share of the layout's: below 1 where its screen
+  // is too small for it.
+  double fit() const { return fit_; }
 
  protected:
   // FormHost
@@ -61,6 +64,9 @@ class GameWindow final : public QWidget, public FormHost {
   void apply(const EventAnswer& answer);
   void layOut();
   void placeOnItsScreen();
+  void sizeControls();
+  void fitItsScreen();
+  QSize outerSize() const;  // the window with its frame, in Qt's pixels
   void followScale();
   QPoint layoutPoint(QPointF at) const;
   void fitFrame();
@@ -68,8 +74,8 @@ class GameWindow final : public QWidget, public FormHost {
   void colourLabelText();
 
   ErrorBox errorBox_;
-  QImage view_;       // the canvas, as Qt sees it
-  double scale_ = 1;  // the device pixel ratio the canvas is drawn for
+  double fit_ = 1;    // fit()
+  double scale_ = 1;  // the device pixels a layout pixel the canvas is drawn for: the ratio times fit_
   bool screenWatched_ = false;
   QSize fittedFrame_{0, 0};  // the frame's share of the outer size when last fitted
   std::unique_ptr<FrameExtentsWatch> frameWatch_;

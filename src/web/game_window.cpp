@@ -145,8 +145,7 @@ void GameWindow::apply(const EventAnswer& answer) {
 void GameWindow::copyToPage(const layout::Rect& part) {
   if (part.width <= 0 || part.height <= 0) return;
   const ScaledCanvas* dense = scaledCanvas();
-  const std::uint32_t* pixels = dense ? dense->pixels() : canvas().pixels();
-  const int width = dense ? dense->width() : Canvas::kWidth;
+  const HeldRows& shown = dense ? dense->rows() : canvas();
   // A few rows at a time through one small buffer: a whole canvas's worth
   // of new memory would cost more to touch for the first time than the
   // copying does.
@@ -159,8 +158,8 @@ void GameWindow::copyToPage(const layout::Rect& part) {
   for (int top = 0; top < part.height; top += rows) {
     const int strip = std::min(rows, part.height - top);
     for (int y = 0; y < strip; ++y)
-      toPageBytes(pixels + static_cast<std::size_t>(part.y + top + y) * width + part.x,
-                  rgba_.get() + static_cast<std::size_t>(y) * part.width, part.width);
+      toPageBytes(shown.row(part.y + top + y) + part.x, rgba_.get() + static_cast<std::size_t>(y) * part.width,
+                  part.width);
     velmaro_page_show(reinterpret_cast<const std::uint8_t*>(rgba_.get()), part.x, part.y + top, part.width, strip);
   }
 }

@@ -39,11 +39,12 @@ class GameWindow final : public FormHost {
   bool onKey(int control, std::uint16_t virtualKey, bool onBoard, unsigned held);
 
   // WindowSystem
-  bool loadBitmap(TBitmap& into, const std::string& file, std::string& problem) override {
-    return pictures_.load(into, file, problem);
-  }
 
  protected:
+  // CanvasWindow: the pictures are the files the page fetched.
+  bool readPicture(TBitmap& into, const std::string& file, std::string& problem) override {
+    return pictures_.load(into, file, problem);
+  }
   // FormHost
   void showLabel2(std::string_view text) override;
   void enableButton(layout::ControlId button, bool enabled) override;

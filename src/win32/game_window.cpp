@@ -202,7 +202,8 @@ void GameWindow::showCanvas(HDC dc, const RECT& part) {
   GdiFlush();  // GDI is done with the section's memory before it is written
   for (int y = shown.top; y < shown.bottom; ++y) {
     const std::size_t at = static_cast<std::size_t>(y) * width + shown.left;
-    std::memcpy(dense_->pixels() + at, scaled->pixels() + at, (shown.right - shown.left) * sizeof(std::uint32_t));
+    std::memcpy(dense_->pixels() + at, scaled->rows().row(y) + shown.left,
+                (shown.right - shown.left) * sizeof(std::uint32_t));
   }
   dense_->show(dc, shown);
 }

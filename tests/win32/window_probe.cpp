@@ -164,6 +164,12 @@ int scaledPicture(double scale, const std::string& file) {
   if (!readBmpFile(file, picture, problem)) return 1;
   ScaledCanvas canvas(
       scale, [](TBitmap& into, const std::string& name, std::string& why) { return readBmpFile(name, into, why); });
+  // The game's four pictures, as the game reads them, with the set drawn
+  // for the density beside them.
+  for (std::string_view name : kPictureFiles) {
+    TBitmap read;
+    if (readBmpFile(std::string(name), read, problem)) canvas.pictureRead(std::string(name), {read.width, read.height});
+  }
   const layout::Rect drawn = canvas.draw(picture, 0, 0);
   std::string out = "P6\n" + std::to_string(drawn.width) + " " + std::to_string(drawn.height) + "\n255\n";
   for (int y = 0; y < drawn.height; ++y)
