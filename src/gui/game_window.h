@@ -12,6 +12,7 @@
 
 #include "gui/accessible_board.h"
 #include "gui/frame_extents.h"
+#include "kit/bitmap_file.h"
 #include "kit/form_host.h"
 #include "kit/layout.h"
 
@@ -35,7 +36,10 @@ class GameWindow final : public QWidget, public FormHost {
   // The board's stop of the focus, the last after the buttons.
   QWidget* board() const { return board_; }
 
-  // WindowSystem
+  // WindowSystem: the pictures are read from their files.
+  bool loadBitmap(TBitmap& into, const std::string& file, std::string& problem) override {
+    return readBmpFile(file, into, problem);
+  }
   void setLabel2(std::string_view text) override;
 
  protected:

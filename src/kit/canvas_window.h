@@ -1,7 +1,7 @@
 #pragma once
-// The part of a window that every front end shares: the pictures read from
-// their files, the game's drawing kept on a canvas with the cells it shows,
-// and the repaint rule.
+// The part of a window that every front end shares: the game's drawing
+// kept on a canvas with the cells it shows, and the repaint rule. Where the
+// pictures come from is the front end's (loadBitmap).
 // What the game draws lands on the canvas at once and the front end is asked
 // to show that part as drawn; a repaint the window system asks for runs
 // `FormPaint` first, unless it only shows what the game drew itself.
@@ -14,7 +14,6 @@
 #include <string>
 
 #include "app/main_window.h"
-#include "kit/bitmap_file.h"
 #include "kit/canvas.h"
 #include "kit/cell_view.h"
 #include "kit/scaled_canvas.h"
@@ -26,10 +25,6 @@ class CanvasWindow : public WindowSystem {
  public:
   CanvasWindow() = default;
   explicit CanvasWindow(std::uint32_t* pixels) : canvas_(pixels) {}
-
-  bool loadBitmap(TBitmap& into, const std::string& file, std::string& problem) override {
-    return readBmpFile(file, into, problem);
-  }
 
   void draw(const TBitmap& bitmap, int x, int y) final {
     const layout::Rect drawn = canvas_.draw(bitmap, x, y);

@@ -17,7 +17,9 @@ void writeLine(std::FILE* to, std::string_view text) {
 #ifdef _WIN32
   if (_fileno(to) >= 0) _setmode(_fileno(to), _O_BINARY);
 #endif
-  std::fprintf(to, "%.*s\n", static_cast<int>(text.size()), text.data());
+  // Written as bytes: formatted output would bring all of printf into the page.
+  std::fwrite(text.data(), 1, text.size(), to);
+  std::fputc('\n', to);
   std::fflush(to);
 }
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 
+#include "kit/bitmap_file.h"
 #include "kit/form_host.h"
 #include "win32/accessible_board.h"
 #include "win32/dib_section.h"
@@ -23,7 +24,10 @@ class GameWindow final : private DibSection, public FormHost {
 
   void show(int how);
 
-  // WindowSystem
+  // WindowSystem: the pictures are read from their files.
+  bool loadBitmap(TBitmap& into, const std::string& file, std::string& problem) override {
+    return readBmpFile(file, into, problem);
+  }
   void setLabel2(std::string_view text) override;
 
  protected:
