@@ -12,6 +12,7 @@
 #include "kit/dense_pictures.h"
 #include "kit/layout.h"
 #include "web/page.h"
+#include "web/page_bytes.h"
 
 namespace velmaro {
 namespace {
@@ -25,16 +26,6 @@ layout::Rect unite(const layout::Rect& a, const layout::Rect& b) {
   const int left = std::min(a.x, b.x), top = std::min(a.y, b.y);
   const int right = std::max(a.x + a.width, b.x + b.width), bottom = std::max(a.y + a.height, b.y + b.height);
   return {left, top, right - left, bottom - top};
-}
-
-// `count` of the canvas's pixels 0xffRRGGBB as the page's bytes R, G, B, A:
-// on the little-endian WebAssembly, the words 0xffBBGGRR. The two rows never
-// overlap, so the loop is done four pixels at a time.
-void toPageBytes(const std::uint32_t* __restrict from, std::uint32_t* __restrict to, int count) {
-  for (int x = 0; x < count; ++x) {
-    const std::uint32_t p = from[x];
-    to[x] = (p & 0xff00ff00u) | (p >> 16 & 0xffu) | (p & 0xffu) << 16;
-  }
 }
 
 // The most pixels copied to the page at once.
