@@ -184,9 +184,16 @@ mergeInto(LibraryManager.library, {
       page.shown = true;
       page.box.style.display = '';
       page.box.style.visibility = 'visible';
+      // The animation frame's callbacks run before its paint: a task they
+      // queue runs once the frame is out, and the page's later work (the
+      // worker, the icon) with it, outside that frame.
       requestAnimationFrame(() => {
-        performance.mark('velmaro-first-frame');
-        velmaroShown();
+        const painted = new MessageChannel();
+        painted.port1.onmessage = () => {
+          performance.mark('velmaro-first-frame');
+          velmaroShown();
+        };
+        painted.port2.postMessage(null);
       });
     }
   },
