@@ -135,7 +135,7 @@ class GameButton final : public QPushButton {
 }  // namespace
 
 GameWindow::GameWindow(RandomSource& chance, ErrorBox errorBox)
-    : FormHost(chance),
+    : DesktopFormHost(chance),
       errorBox_(errorBox ? std::move(errorBox) : ErrorBox([](QWidget* parent, const QString& m) {
         QMessageBox::critical(parent, QCoreApplication::applicationName(), m);
       })),

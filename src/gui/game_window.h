@@ -12,8 +12,7 @@
 
 #include "gui/accessible_board.h"
 #include "gui/frame_extents.h"
-#include "kit/bitmap_file.h"
-#include "kit/form_host.h"
+#include "kit/desktop_form_host.h"
 #include "kit/layout.h"
 
 class QLabel;
@@ -21,7 +20,7 @@ class QPushButton;
 
 namespace velmaro {
 
-class GameWindow final : public QWidget, public FormHost {
+class GameWindow final : public QWidget, public DesktopFormHost {
  public:
   // How an error message reaches the user; the standard message box unless
   // a test supplies its own.
@@ -36,10 +35,7 @@ class GameWindow final : public QWidget, public FormHost {
   // The board's stop of the focus, the last after the buttons.
   QWidget* board() const { return board_; }
 
-  // WindowSystem: the pictures are read from their files.
-  bool loadBitmap(TBitmap& into, const std::string& file, std::string& problem) override {
-    return readBmpFile(file, into, problem);
-  }
+  // WindowSystem
   void setLabel2(std::string_view text) override;
 
  protected:

@@ -79,7 +79,7 @@ RECT startFrame(HWND window, UINT dpi) {
 }  // namespace
 
 GameWindow::GameWindow(HINSTANCE instance, RandomSource& chance)
-    : DibSection(Canvas::kWidth, Canvas::kHeight), FormHost(chance, DibSection::pixels()) {
+    : DibSection(Canvas::kWidth, Canvas::kHeight), DesktopFormHost(chance, DibSection::pixels()) {
   background_ = CreateSolidBrush(colourRef(layout::kBackground));
   chooseTextColour();
 
