@@ -93,7 +93,7 @@ case $case in
       read -r x y <<<"$(place press$k)"
       click "$x" "$y"
       wait_until 20 board_says_matches ".{$((k - 1))}X.*" || fail "no cross named in cell $k: $(board_says)"
-      text=$(probe text Label2)
+      text=$(probe text Label2) || fail "the probe could not read Label2"
       echo "cell $k -> $(board_says), Label2 \"$text\""
       [ -n "$text" ] && break
     done

@@ -224,9 +224,14 @@ play_to_the_end() {
       click "$x" "$y" "${buttons[moves++]:-1}"
     fi
     wait_until 20 board_matches ".{$((k - 1))}X.*" || fail "$variant: no cross in cell $k: $(board)"
-    # The computer answers inside the same click: its mark is drawn with the cross.
+    # The computer answers inside the same click, and Label2 takes its text
+    # there too: the window paints only once the click's handler is done, so
+    # the cross on the screen means the whole turn is, and the board and the
+    # label read from now on are the turn's end. The label is asked of the
+    # game's own thread, which answers however long it takes; a probe that
+    # cannot ask is a failure, not an empty label.
     after=$(board)
-    text=$(probe text Label2)
+    text=$(probe text Label2) || fail "$variant: the probe could not read Label2"
     added=$(new_marks "$before" "$after")
     echo "$variant: cell $k -> $after (new: $added), Label2 \"$text\""
     case " $added " in
