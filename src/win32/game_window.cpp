@@ -306,10 +306,11 @@ void GameWindow::showMark() {
   InvalidateRect(window_, &area, FALSE);
 }
 
-// The board's keys, but a digit with Ctrl held is a shortcut, not a move
-// (with Alt, Windows sends no WM_KEYDOWN at all).
+// The board's keys, but a digit with Ctrl or the Windows key held is a
+// shortcut, not a move (with Alt, Windows sends no WM_KEYDOWN at all).
 bool GameWindow::playOnBoard(WPARAM code, bool onBoard) {
-  if (GetKeyState(VK_CONTROL) < 0 || !boardKey(onBoard, static_cast<std::uint16_t>(code))) return false;
+  const bool shortcut = GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_LWIN) < 0 || GetKeyState(VK_RWIN) < 0;
+  if (shortcut || !boardKey(onBoard, static_cast<std::uint16_t>(code))) return false;
   if (onBoard) showMark();
   return true;
 }

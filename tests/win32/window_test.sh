@@ -144,6 +144,23 @@ move_by_keys() {
   esac
 }
 
+# In a new classic game, presses KEY... while STOP has the focus: only the
+# last key plays, a cross in cell K and the computer's answer. The keys are
+# handled in turn, so the last one's cross shows only once all before it
+# are done.
+only_last_plays() {
+  local stop=$1 k=$2 b
+  shift 2
+  click_control Button1
+  wait_until 20 board_is ......... || fail "no new classic game: $(board)"
+  tab_to "$stop"
+  key "$@"
+  wait_until 20 board_matches ".{$((k - 1))}X.*" || fail "from $stop, $* gave $(board), no cross in cell $k"
+  b=$(board)
+  [ "$(count "$b" X)" = 1 ] && [ "$(count "$b" O)" = 1 ] || fail "from $stop, $* played more than cell $k: $b"
+  echo "from $stop, $*: $b"
+}
+
 # Whether the marks MARK of BOARD hold a column, a row or a diagonal.
 has_line() {
   local b=$1 mark=$2 line
@@ -407,6 +424,14 @@ case $case in
     wait_until 10 focus_is "${tab_order[0]}" || fail "the pass left the focus on $(probe focus)"
     key Return
     wait_until 20 board_is ......... || fail "Enter on Button1 gave $(board)"
+    # A digit held with Ctrl, Alt or the Windows key is the system's, no
+    # move, from a button and from the board; with Num Lock off (as the
+    # screen starts) the keypad's keys are Home, the arrows, End and the
+    # rest, no moves either; with it on, they are its digits again.
+    only_last_plays Button1 5 ctrl+1 alt+2 super+3 5
+    only_last_plays Form1 1 ctrl+4 alt+5 super+6 1
+    only_last_plays Button2 9 KP_Home KP_Up KP_Prior KP_Left KP_Begin KP_Right KP_End KP_Down KP_Next 9
+    only_last_plays Form1 1 Num_Lock ctrl+KP_3 alt+KP_6 super+KP_9 KP_7
     # Esc ends the program at once from each focused button.
     kill "$game_pid" 2>/dev/null
     game_status 20
