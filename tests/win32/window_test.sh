@@ -9,12 +9,14 @@
 #                     (classic: the window minimized and restored, and SCREENSHOT
 #                     gets the window after it)
 #   pass              the pass button before a game and after a new one; Esc from the window
-#   keys              tab order (the buttons, then the board), Space and Enter, Esc from
-#                     each focused button
+#   keys              tab order (the buttons, then the board), Space and Enter, digits held
+#                     with Ctrl, Alt or the Windows key and the keypad with Num Lock off
+#                     and on, Esc from each focused button
 #   keyboard_play     a game of each variant with keys only: digits, the keypad, and the
 #                     board's mark moved by the arrows and pressed by Space and Enter
 #                     (SCREENSHOT gets the window with the mark)
-#   missing_picture   the error box for a picture that cannot be read, and a game after it
+#   missing_picture   the error box for a picture that cannot be read, closed with Esc, and
+#                     a game after it
 #   startup_probe     with VELMARO_EXIT_AFTER_FIRST_PAINT=1: the error on stderr, "first frame"
 #                     on stdout and the quit, status 1 after an error and 0 without
 #   conformance       the window against the rows drawn from the layout table: places, texts,
@@ -489,7 +491,9 @@ case $case in
     [ "$red" -gt 100 ] || fail "the box shows no error icon ($red red pixels)"
     ! window_shown "$(place caption)" || fail "the window is shown before its start-up ended"
     xdotool windowactivate --sync "$(visible_window "$(place title)")"
-    key Return
+    # Keys inside the box are the box's: a digit does nothing, Esc closes it
+    # and the game goes on.
+    key 5 Escape
     wait_until 60 window_shown "$(place caption)" || fail "no window after the box"
     find_client
     # The pictures after the missing one were not read either: the cells stay
