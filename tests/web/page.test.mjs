@@ -1,6 +1,8 @@
 // The browser page in Debian's Chromium: its layout read back from the
 // screen, games of every variant played with real clicks, the pass button,
-// Esc, a missing picture, and a reload with no network. The computer's
+// Esc, the keys that are no moves (held with Ctrl, Alt or Meta, the keypad
+// with Num Lock off, inside a dialog), a missing picture, and a reload with
+// no network. The computer's
 // choices are its own: every check holds whatever it plays.
 
 import { describe, test } from 'node:test';
@@ -384,6 +386,64 @@ describe('keys only', () => {
     await page.keyboard.press('Tab');
     assert.deepEqual((await readScreen(page, [edge])).colours[0], before.colours[0]);
     await page.close();
+  });
+});
+
+// In a new classic game, presses each of `keys` (a key, or a list of keys
+// held together) on `stop` (a button's id, or canvas: the board): none
+// plays; then `last`, which plays cell k alone, with the computer's answer.
+async function onlyLastPlays(page, stop, keys, last, k) {
+  await clickButton(page, 'Button1');
+  await tabTo(page, stop);
+  for (const key of keys) {
+    const held = [key].flat();
+    for (const modifier of held.slice(0, -1)) await page.keyboard.down(modifier);
+    await page.keyboard.press(held.at(-1));
+    for (const modifier of held.slice(0, -1).reverse()) await page.keyboard.up(modifier);
+  }
+  assert.equal(await cellsOf(page), '.........', `${stop}: ${JSON.stringify(keys)} played`);
+  await last(page);
+  const cells = await cellsOf(page);
+  assert.equal(cells[k - 1], 'X', `${stop}: no cross in cell ${k}: ${cells}`);
+  assert.deepEqual([count(cells, 'X'), count(cells, 'O')], [1, 1], `${stop}: ${cells}`);
+}
+
+describe('the key rules', () => {
+  test('a digit held with Ctrl, Alt or Meta is no move, from a button or the board', async () => {
+    const page = await openPage(browser, server.url);
+    const held = [['Control', '1'], ['Alt', '2'], ['Meta', '3'], ['Control', 'Numpad1'], ['Meta', 'Numpad9']];
+    for (const stop of ['Button1', 'canvas'])
+      await onlyLastPlays(page, stop, held, (page) => page.keyboard.press('5'), 5);
+    await page.close();
+  });
+
+  test('with Num Lock off the keypad\'s keys are Home, the arrows, End and the rest, no moves', async () => {
+    const page = await openPage(browser, server.url);
+    // puppeteer's keypad keys are those of Num Lock off: Numpad7 is Home.
+    const keypad = [1, 2, 3, 4, 5, 6, 7, 8, 9].map((digit) => `Numpad${digit}`);
+    await onlyLastPlays(page, 'Button2', keypad, (page) => pressKeypad(page, 7), 1);
+    // On the board the arrows among them move the mark, as arrows do there.
+    const notArrows = keypad.filter((key, i) => i % 2 === 0);
+    await onlyLastPlays(page, 'canvas', notArrows, (page) => pressKeypad(page, 3), 9);
+    await page.close();
+  });
+
+  test('keys inside the error dialog are the dialog\'s: Esc closes it and the game goes on', async () => {
+    const missing = await serveFolder(undefined, { leaveOut: ['tic4.bmp'] });
+    try {
+      const page = await openPage(browser, missing.url);
+      await page.waitForSelector('dialog[open]');
+      assert.equal(await page.evaluate(() => document.activeElement.closest('dialog') !== null), true);
+      for (const key of ['5', 'Numpad5', 'Escape']) await page.keyboard.press(key);
+      assert.notEqual(await page.$('#velmaro'), null, 'Esc in the dialog ended the program');
+      await page.waitForSelector('dialog', { hidden: true });
+      await clickButton(page, 'Button1');
+      await clickCell(page, 5);
+      assert.equal((await cellsOf(page))[4], 'X');
+      await page.close();
+    } finally {
+      await missing.close();
+    }
   });
 });
 
