@@ -54,17 +54,18 @@ def check(ok, what):
         print("FAIL:", what, flush=True)
 
 
-def press_points():
-    """Where to press for each cell k, and for each button by its name in the layout."""
+def layout_places():
+    """The layout's places by name, each a tuple of numbers."""
     lines = subprocess.run([places_program], capture_output=True, text=True, check=True).stdout.splitlines()
-    points = {}
-    for line in lines:
-        word, *numbers = line.split()
-        if word.startswith("press"):
-            points[int(word[5:])] = tuple(int(n) for n in numbers)
-        elif word.startswith("Button"):
-            x, y, width, height = (int(n) for n in numbers)
-            points[word] = (x + width // 2, y + height // 2)
+    return {word: tuple(int(n) for n in numbers) for word, *numbers in (line.split() for line in lines)
+            if numbers and all(n.isdigit() for n in numbers)}
+
+
+def press_points(places):
+    """Where to press for each cell k, and for each button by its name in the layout."""
+    points = {int(word[5:]): place for word, place in places.items() if word.startswith("press")}
+    for word, (x, y, width, height) in ((w, p) for w, p in places.items() if w.startswith("Button")):
+        points[word] = (x + width // 2, y + height // 2)
     return points
 
 
@@ -217,13 +218,6 @@ def result_notification(game, points):
               f"the notification {said[0]!r} is not the turn's marks {marks!r} and a result")
 
 
-def layout_places():
-    """The layout's places by name, each a tuple of numbers."""
-    lines = subprocess.run([places_program], capture_output=True, text=True, check=True).stdout.splitlines()
-    return {word: tuple(int(n) for n in numbers) for word, *numbers in (line.split() for line in lines)
-            if numbers and all(n.isdigit() for n in numbers)}
-
-
 def picture_size(name):
     with open(os.path.join(folder, name), "rb") as picture:
         header = picture.read(26)
@@ -324,8 +318,8 @@ def error_box_title():
 def main():
     # Starts the accessibility bus and its registry before the game looks for them.
     pyatspi.Registry.getDesktop(0).childCount
-    points = press_points()
     places = layout_places()
+    points = press_points(places)
     game = Game("C.UTF-8")
     try:
         tree_and_cells(game, points)

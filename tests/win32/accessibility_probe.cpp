@@ -134,7 +134,7 @@ int navigate(HWND window) {
   const struct {
     LONG direction;
     const char* name;
-  } ways[] = {{NAVDIR_UP, "up"},     {NAVDIR_DOWN, "down"}, {NAVDIR_LEFT, "left"},
+  } ways[] = {{NAVDIR_UP, "up"},       {NAVDIR_DOWN, "down"}, {NAVDIR_LEFT, "left"},
               {NAVDIR_RIGHT, "right"}, {NAVDIR_NEXT, "next"}, {NAVDIR_PREVIOUS, "previous"}};
   for (LONG k = 1; k <= 9; ++k)
     for (const auto& way : ways) {
