@@ -223,9 +223,8 @@ TEST_F(DenseScreen, APressLandsOnTheCellOfTheLayoutPixelItShows) {
 TEST_F(DenseScreen, APressAnywhereInsideADevicePixelIsAPressOfThatPixel) {
   GameWindow window(chance, [this](QWidget*, const QString& m) { errors << m; });
   window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window) && window.devicePixelRatioF() > 1);
   const double scale = window.devicePixelRatioF();
-  ASSERT_GT(scale, 1);
   const Point centre = pressPointOf(5);
   const double across = deviceEdge(centre.y, scale) + 0.5, down = deviceEdge(centre.x, scale) + 0.5;
   const struct {
