@@ -108,13 +108,16 @@ buttons_at() {
 
 focus_is() { [ "$(probe focus)" = "$1" ]; }
 key() { xdotool key --clearmodifiers "$@"; }
-# Tab until STOP (a button, or Form1: the board) has the focus.
+# Tab until STOP (a button, or Form1: the board) has the focus. Each Tab is
+# pressed only once the one before has moved the focus: a Tab still on its
+# way would move it past STOP.
 tab_to() {
-  local i
+  local i at
   for ((i = 0; i < 6; i++)); do
-    focus_is "$1" && return 0
+    at=$(probe focus)
+    [ "$at" = "$1" ] && return 0
     key Tab
-    sleep 0.2
+    wait_until 20 eval '[ "$(probe focus)" != "$at" ]' || fail "Tab did not move the focus from $at"
   done
   fail "Tab never reached $1: the focus is on $(probe focus)"
 }
@@ -371,10 +374,13 @@ case $case in
   pass)
     start_game "$run"
     find_client
-    # Before any game the pass button does nothing and stays enabled.
+    # Before any game the pass button does nothing and stays enabled. Tab,
+    # pressed after the click, is handled after it: once the focus has moved
+    # on, the click is done.
     click_control Button3
     wait_until 20 focus_is Button3 || fail "the pass button took no focus"
-    sleep 1
+    key Tab
+    wait_until 20 focus_is Form1 || fail "Tab from the pass button gave the focus to $(probe focus)"
     board_is ......... || fail "the pass before a game drew $(board)"
     [ "$(probe enabled Button3)" = 1 ] || fail "the pass before a game disabled the button"
     # After a new game the computer opens, and the button disables itself.
@@ -384,12 +390,14 @@ case $case in
     wait_until 20 board_matches '\.*O\.*' || fail "the pass put no single nought: $(board)"
     [ "$(probe enabled Button3)" = 0 ] || fail "the pass button is still enabled"
     opened=$(board)
-    # A click of the disabled button gives nothing; the game goes on.
-    click_control Button3
-    sleep 1
-    board_is "$opened" || fail "the disabled pass button did something: $(board)"
-    # The focus left the disabled button for the next stop, whose Esc ends the game.
+    # The focus left the disabled button for the next stop.
     focus_is "${tab_order[0]}" || fail "the focus is on $(probe focus), not ${tab_order[0]}"
+    # A click of the disabled button gives nothing; the game goes on (once
+    # the Tab after it has moved the focus, the click is done). Esc ends it.
+    click_control Button3
+    key Tab
+    wait_until 20 focus_is "${tab_order[1]}" || fail "Tab gave the focus to $(probe focus), not ${tab_order[1]}"
+    board_is "$opened" || fail "the disabled pass button did something: $(board)"
     key Escape
     game_status 20
     status=$game_exit
