@@ -19,7 +19,7 @@ import tempfile
 import time
 
 import pyatspi
-from gi.repository import GLib
+from gi.repository import Gio, GLib
 
 program, folder, places_program = sys.argv[1:4]
 
@@ -163,6 +163,26 @@ def tree_and_cells(game, points):
     check(wait_until(lambda: game.cell_names() == empty), f"a new game leaves {game.cell_names()}")
 
 
+class LiveNames:
+    """The cells' names in reading order as the game gives them now, asked
+    on a connection of the test's own, past the names the client keeps."""
+
+    def __init__(self, game):
+        session = Gio.bus_get_sync(Gio.BusType.SESSION)
+        address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                                    GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, -1).unpack()[0]
+        flags = Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION
+        self.bus = Gio.DBusConnection.new_for_address_sync(address, flags)
+        grid = game.table().queryTable()
+        self.cells = [grid.getAccessibleAt(r, c) for r in range(3) for c in range(3)]
+
+    def names(self):
+        name = GLib.Variant("(ss)", ("org.a11y.atspi.Accessible", "Name"))
+        return [self.bus.call_sync(c.app.bus_name, c.path, "org.freedesktop.DBus.Properties", "Get", name,
+                                   GLib.VariantType("(v)"), Gio.DBusCallFlags.NONE, -1).unpack()[0]
+                for c in self.cells]
+
+
 def result_notification(game, points):
     """A classic game played to its end, pressing the first empty cell each
     time: each result, and nothing else, comes as a notification shown,
@@ -175,9 +195,18 @@ def result_notification(game, points):
 
     boards = []     # the cells' names before each press, and at the end
     announced = []  # per press: the notifications that came after it
-    state = {"step": 0}
+    state = {"step": 0, "pressed": None}
+    live = LiveNames(game)
 
     def step():
+        # A press is done once the game names its cross, and the client has
+        # heard every name change of its turn: the turn's notification, sent
+        # before them, has then been heard too. Until then, look again.
+        pressed = state["pressed"]
+        if pressed is not None:
+            now = live.names()
+            if not now[pressed].endswith(", cross") or [n for row in game.cell_names() for n in row] != now:
+                return True
         if state["step"] == 0:
             game.press(points["Button1"])
         else:
@@ -187,9 +216,11 @@ def result_notification(game, points):
             boards.append(names)
             free = [i for i, n in enumerate(names) if n.endswith(", empty")]
             if not free or state["step"] > 9:
+                state["pressed"] = None
                 pyatspi.Registry.stop()
                 return False
             game.press(points[k_of(free[0] // 3 + 1, free[0] % 3 + 1)])
+            state["pressed"] = free[0]
         state["step"] += 1
         return True
 
@@ -200,12 +231,13 @@ def result_notification(game, points):
 
     pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
     pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
-    GLib.timeout_add(600, step)
-    GLib.timeout_add_seconds(40, lambda: pyatspi.Registry.stop())
+    GLib.timeout_add(100, step)
+    GLib.timeout_add_seconds(80, lambda: pyatspi.Registry.stop())
     pyatspi.Registry.start()
     pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
     pyatspi.Registry.deregisterEventListener(on_name, "object:property-change:accessible-name")
 
+    check(state["pressed"] is None, f"the client never heard all of the names of press {state['step'] - 1}'s turn")
     # announced[0] is what came with the new game; announced[i] with press i.
     check(announced[0] == [], f"the new game announced {announced[0]}")
     check(any(announced), "no result was announced in a whole game")
