@@ -7,7 +7,8 @@
 #            the names after a move; at 96 and 192 dpi, a reader's navigation
 #            from each cell and the hit test on both sides of each cell's edges
 #   events   a crosses giveaway to its end: one name change for each cell that
-#            took a cross, and the result's name change and live-region event
+#            took a cross, and the result's name change and live-region event,
+#            all before the events of the new game after it
 set -uo pipefail
 case=$1 run=$2 PROBE=$3 reader=$4
 here=$(cd "$(dirname "$0")" && pwd)
@@ -186,15 +187,16 @@ case $case in
       wait_until 20 grep -Fxq "$event Label2 $text" "$scratch/events" ||
         fail "no \"$event Label2 $text\" heard: $(tr -d '\r' <"$scratch/events")"
     done
-    # Each cell that took a cross told of its new name once; no other cell did.
+    # Each cell that took a cross told of its new name once; no other cell
+    # did. A new game after it empties those cells, and their events come
+    # after every event of the game: what came before the first is the game's.
     final=$(board_says)
-    crosses=${final//[^X]/}
-    heard_cells() { tr -d '\r' <"$scratch/events" | grep '^name cell ' | sort; }
     expected=$(for k in 1 2 3 4 5 6 7 8 9; do
                  [ "${final:k-1:1}" = X ] && echo "name cell $k ${places[k - 1]}, cross"
                done | sort)
-    wait_until 20 eval '[ "$(heard_cells | wc -l)" -ge ${#crosses} ]'
-    sleep 1
+    click_control Button1
+    wait_until 20 grep -q ', empty$' "$scratch/events" || fail "no cell told of a new game's empty board"
+    heard_cells() { tr -d '\r' <"$scratch/events" | sed '/, empty$/,$d' | grep '^name cell ' | sort; }
     [ "$(heard_cells)" = "$expected" ] || fail "the cells' events were
 $(heard_cells)
 not
