@@ -5,7 +5,8 @@
 # Usage: accessibility_test.sh CASE RUN_FOLDER WINDOW_PROBE ACCESSIBILITY_PROBE
 #   board    the table, its parent, its nine cells' roles, names and places;
 #            the names after a move; at 96 and 192 dpi, a reader's navigation
-#            from each cell and the hit test on both sides of each cell's edges
+#            from each cell and the hit test on both sides of each cell's edges;
+#            at 192 dpi the cells' places again
 #   events   a crosses giveaway to its end: one name change for each cell that
 #            took a cross, and the result's name change and live-region event,
 #            all before the events of the new game after it
@@ -92,6 +93,20 @@ found_at() {
   ((bx <= $1 && $1 < bx + bw && by <= $2 && $2 < by + bh)) && echo board || echo none
 }
 
+# Each cell's place is its picture's on the screen, in device pixels.
+cells_cover_their_pictures() {
+  local k x y want
+  read -r cw ch <<<"$(identify -format '%w %h' "$run/${pictures[3]}")"
+  read_board
+  for k in 1 2 3 4 5 6 7 8 9; do
+    read -r x y <<<"$(place cell$k)"
+    want="cell $k cell $((origin_x + $(first_device $x))) $((origin_y + $(first_device $y)))"
+    want+=" $(($(first_device $((x + cw))) - $(first_device $x))) $(($(first_device $((y + ch))) - $(first_device $y)))"
+    [ "$(cell_line $k | cut -d' ' -f1-7)" = "$want" ] || fail "at $dpi dpi cell $k is \"$(cell_line $k)\", not \"$want\""
+  done
+  echo "cells at $dpi dpi: over their pictures"
+}
+
 # The board's hit test at device pixels on each side of every cell's edges,
 # at its corners inside and just outside, and far from the board.
 hits_are_the_cells() {
@@ -156,6 +171,7 @@ case $case in
     wineserver -w
     start_game "$run"
     find_client
+    cells_cover_their_pictures
     navigation_is_the_boards
     hits_are_the_cells
     ;;
