@@ -300,9 +300,10 @@ describe('the keyboard', () => {
 
 // A key of the numeric keypad with Num Lock on, as a keyboard sends it:
 // puppeteer's own keypad keys are those of Num Lock off.
-async function pressKeypad(page, digit) {
+async function pressKeypad(page, digit, modifiers = 0) {
   const session = await page.target().createCDPSession();
-  const key = { key: String(digit), code: `Numpad${digit}`, windowsVirtualKeyCode: 0x60 + digit, location: 3 };
+  const key = { key: String(digit), code: `Numpad${digit}`, windowsVirtualKeyCode: 0x60 + digit, location: 3,
+                modifiers };
   await session.send('Input.dispatchKeyEvent', { type: 'keyDown', text: String(digit), ...key });
   await session.send('Input.dispatchKeyEvent', { type: 'keyUp', ...key });
   await session.detach();
@@ -389,19 +390,25 @@ describe('keys only', () => {
   });
 });
 
-// In a new classic game, presses each of `keys` (a key, or a list of keys
-// held together) on `stop` (a button's id, or canvas: the board): none
-// plays; then `last`, which plays cell k alone, with the computer's answer.
+// In a new classic game, presses each of `keys` (a key, a list of keys
+// held together, or a function that presses) on `stop` (a button's id, or
+// canvas: the board): none plays; then `last`, which plays cell k alone,
+// with the computer's answer.
 async function onlyLastPlays(page, stop, keys, last, k) {
   await clickButton(page, 'Button1');
   await tabTo(page, stop);
   for (const key of keys) {
+    if (typeof key === 'function') {
+      await key(page);
+      continue;
+    }
     const held = [key].flat();
     for (const modifier of held.slice(0, -1)) await page.keyboard.down(modifier);
     await page.keyboard.press(held.at(-1));
     for (const modifier of held.slice(0, -1).reverse()) await page.keyboard.up(modifier);
   }
-  assert.equal(await cellsOf(page), '.........', `${stop}: ${JSON.stringify(keys)} played`);
+  const named = keys.map((key) => typeof key === 'function' ? String(key) : [key].flat().join('+')).join(', ');
+  assert.equal(await cellsOf(page), '.........', `${stop}: ${named} played`);
   await last(page);
   const cells = await cellsOf(page);
   assert.equal(cells[k - 1], 'X', `${stop}: no cross in cell ${k}: ${cells}`);
@@ -411,7 +418,9 @@ async function onlyLastPlays(page, stop, keys, last, k) {
 describe('the key rules', () => {
   test('a digit held with Ctrl, Alt or Meta is no move, from a button or the board', async () => {
     const page = await openPage(browser, server.url);
-    const held = [['Control', '1'], ['Alt', '2'], ['Meta', '3'], ['Control', 'Numpad1'], ['Meta', 'Numpad9']];
+    // The keypad's digits with Num Lock on, held with Ctrl (2), Alt (1) and Meta (4).
+    const held = [['Control', '1'], ['Alt', '2'], ['Meta', '3'], (page) => pressKeypad(page, 1, 2),
+                  (page) => pressKeypad(page, 6, 1), (page) => pressKeypad(page, 9, 4)];
     for (const stop of ['Button1', 'canvas'])
       await onlyLastPlays(page, stop, held, (page) => page.keyboard.press('5'), 5);
     await page.close();
