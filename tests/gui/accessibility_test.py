@@ -4,7 +4,9 @@
 # nine cells named by place and mark that follow the game, what each event
 # came to spoken as a notification, row by row as the kit says it over its
 # scripted game, and each button's game in its description, in English and
-# in Russian by the system's language; the error box keeps its title.
+# in Russian by the system's language; the error box keeps its title;
+# at 100 % and 200 %, a reader's steps up, down, left and right from each
+# cell, and the hit test on both sides of each cell's edges.
 # Runs in an X session (with_openbox.sh) on a session bus of its own
 # (dbus-run-session), with Debian's python3-pyatspi.
 # Usage: accessibility_test.py PROGRAM FOLDER PLACES
@@ -51,17 +53,18 @@ def check(ok, what):
         print("FAIL:", what, flush=True)
 
 
-def press_points():
-    """Where to press for each cell k, and for each button by its name in the layout."""
+def layout_places():
+    """The layout's places by name, each a tuple of numbers."""
     lines = subprocess.run([places_program], capture_output=True, text=True, check=True).stdout.splitlines()
-    points = {}
-    for line in lines:
-        word, *numbers = line.split()
-        if word.startswith("press"):
-            points[int(word[5:])] = tuple(int(n) for n in numbers)
-        elif word.startswith("Button"):
-            x, y, width, height = (int(n) for n in numbers)
-            points[word] = (x + width // 2, y + height // 2)
+    return {word: tuple(int(n) for n in numbers) for word, *numbers in (line.split() for line in lines)
+            if numbers and all(n.isdigit() for n in numbers)}
+
+
+def press_points(places):
+    """Where to press for each cell k, and for each button by its name in the layout."""
+    points = {int(word[5:]): place for word, place in places.items() if word.startswith("press")}
+    for word, (x, y, width, height) in ((w, p) for w, p in places.items() if w.startswith("Button")):
+        points[word] = (x + width // 2, y + height // 2)
     return points
 
 
@@ -72,8 +75,10 @@ def k_of(row, col):
 class Game:
     """The game started with the accessibility bridge on, and its frame."""
 
-    def __init__(self, lang):
+    def __init__(self, lang, scale=1):
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANG=lang, LC_ALL="")
+        if scale != 1:
+            env["QT_SCALE_FACTOR"] = str(scale)
         self.process = subprocess.Popen([program], cwd=folder, env=env)
         self.app = self.wait_for(self.application, "the application on the AT-SPI bus")
         self.frame = self.app.getChildAtIndex(0)
@@ -218,6 +223,75 @@ def spoken_rows(game, points):
         shutil.rmtree(scratch)
 
 
+def picture_size(name):
+    with open(os.path.join(folder, name), "rb") as picture:
+        header = picture.read(26)
+    width, height = (int.from_bytes(header[at:at + 4], "little", signed=True) for at in (18, 22))
+    return width, abs(height)
+
+
+def navigation(game, scale):
+    """From each cell a reader steps up, down, left and right through the
+    table's rows and columns to the cell beside it as the board lies, and
+    to no cell past the board's edge."""
+    table = game.table()
+    grid = table.queryTable()
+    steps = {"up": (-1, 0), "down": (1, 0), "left": (0, -1), "right": (0, 1)}
+    for r in range(3):
+        for c in range(3):
+            cell = grid.getAccessibleAt(r, c)
+            index = cell.getIndexInParent()
+            at = (grid.getRowAtIndex(index), grid.getColumnAtIndex(index))
+            check(at == (r, c), f"at {scale}x the cell at row {r + 1}, column {c + 1} says it is at {at}")
+            for way, (dr, dc) in steps.items():
+                row, col = at[0] + dr, at[1] + dc
+                beside = grid.getAccessibleAt(row, col) if 0 <= row < 3 and 0 <= col < 3 else None
+                want = PLACES[row][col] if beside is not None else None
+                got = beside.name.split(",")[0] if beside is not None else None
+                check(got == want, f"at {scale}x {way} from {PLACES[r][c]} is {got!r}, not {want!r}")
+
+
+def hits(game, scale, places):
+    """The table's hit test at the screen's pixels on each side of every
+    cell's edges: the cell inside its picture, no cell outside it. The
+    points are in the bridge's own pixels, as a reader has them from the
+    frame's extents: Qt 6.4 gives Qt's own pixels on a scaled screen, not
+    the screen's."""
+    geometry = subprocess.run(["xwininfo", "-id", game.window], capture_output=True, text=True,
+                              check=True).stdout
+    sizes = {line.split(":")[0].strip(): int(line.split(":")[1]) for line in geometry.splitlines()
+             if line.strip().startswith(("Absolute upper-left", "Width"))}
+    ox, oy = sizes["Absolute upper-left X"], sizes["Absolute upper-left Y"]
+    frame = game.frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    per_pixel = round(sizes["Width"] / frame.width)  # the screen's pixels to one of the bridge's
+    cw, ch = picture_size("tic5.bmp")
+    cells = {k: places[f"cell{k}"] for k in range(1, 10)}
+
+    def first(pixel):
+        return round(pixel * scale)
+
+    def last(pixel):
+        return round((pixel + 1) * scale) - 1
+
+    def found_at(x, y):
+        for k, (cx, cy) in cells.items():
+            if cx <= x < cx + cw and cy <= y < cy + ch:
+                return PLACES[(k - 1) % 3][(k - 1) // 3]
+        return None
+
+    component = game.table().queryComponent()
+    for k, (x, y) in cells.items():
+        for lx, sx, ly, sy in ((x, first, y, first), (x + cw - 1, last, y + ch - 1, last),
+                               (x - 1, last, y, first), (x + cw, first, y + ch - 1, last),
+                               (x, first, y - 1, last), (x + cw - 1, last, y + ch, first)):
+            px, py = (ox + sx(lx)) // per_pixel, (oy + sy(ly)) // per_pixel
+            found = component.getAccessibleAtPoint(px, py, pyatspi.DESKTOP_COORDS)
+            got = found.name.split(",")[0] if found is not None else None
+            want = found_at(lx, ly)
+            check(got == want,
+                  f"at {scale}x the point ({px}, {py}), layout pixel ({lx}, {ly}), is {got!r}, not {want!r}")
+
+
 def descriptions(game, language):
     for name, description in DESCRIPTIONS[language].items():
         said = game.named(name).description
@@ -249,12 +323,21 @@ def error_box_title():
 def main():
     # Starts the accessibility bus and its registry before the game looks for them.
     pyatspi.Registry.getDesktop(0).childCount
-    points = press_points()
+    places = layout_places()
+    points = press_points(places)
     game = Game("C.UTF-8")
     try:
         tree_and_cells(game, points)
         spoken_rows(game, points)
         descriptions(game, "en")
+        navigation(game, 1)
+        hits(game, 1, places)
+    finally:
+        game.end()
+    game = Game("C.UTF-8", scale=2)
+    try:
+        navigation(game, 2)
+        hits(game, 2, places)
     finally:
         game.end()
     game = Game("ru_RU.UTF-8")

@@ -176,7 +176,7 @@ TEST_F(DenseScreen, WithoutAWholeDenseSetScalesThePicturesThemselves) {
 
 // A press where a mouse on the screen sends it: at a device pixel, which Qt
 // hands on in its own pixels.
-void pressAtDevicePixel(GameWindow& window, int x, int y) {
+void pressAtDevicePixel(GameWindow& window, double x, double y) {
   const double scale = window.devicePixelRatioF();
   const QPointF at(x / scale, y / scale);
   QMouseEvent press(QEvent::MouseButtonPress, at, window.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
@@ -277,6 +277,39 @@ TEST(ScreensOfTwoSizes, TheWindowFitsEachScreenItIsMovedTo) {
     playCrossAndNought(window);
     expectBoardShown(window, true);
   }
+}
+
+// A pointer reports where it is inside a device pixel too (X's input
+// extension gives fractions of a pixel): a press anywhere inside the last
+// device pixel before an edge of the press grid, or inside the edge's
+// first, is a press of that device pixel.
+TEST_F(DenseScreen, APressAnywhereInsideADevicePixelIsAPressOfThatPixel) {
+  GameWindow window(chance, [this](QWidget*, const QString& m) { errors << m; });
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window) && window.devicePixelRatioF() > 1);
+  const double scale = canvasScale(window);
+  const Point centre = pressPointOf(5);
+  const double across = deviceEdge(centre.y, scale) + 0.5, down = deviceEdge(centre.x, scale) + 0.5;
+  const struct {
+    bool across;
+    int edge;  // a layout pixel
+  } edges[] = {{true, kPressGridX + kPressColumnWidth},
+               {true, kPressGridX + 2 * kPressColumnWidth},
+               {false, kPressGridY + kPressRowHeight},
+               {false, kPressGridY + 2 * kPressRowHeight}};
+  for (const auto& e : edges)
+    for (int side : {-1, 0})
+      for (double within : {0.25, 0.5, 0.75, 0.99}) {
+        QTest::mouseClick(window.button(kButton1), Qt::LeftButton);
+        const double device = deviceEdge(e.edge, scale) + side + within;
+        if (e.across)
+          pressAtDevicePixel(window, device, across);
+        else
+          pressAtDevicePixel(window, down, device);
+        const int layout = e.edge + side;
+        EXPECT_EQ(crossAt(window), e.across ? cellAtPress(layout, centre.y) : cellAtPress(centre.x, layout))
+            << (e.across ? "x" : "y") << " at device " << device << ", in layout pixel " << layout;
+      }
 }
 
 // Offscreen with two screens side by side, one at the layout's density and

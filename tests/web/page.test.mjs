@@ -1,8 +1,9 @@
 // The browser page in Debian's Chromium: its layout read back from the
 // screen, games of every variant played with real clicks, the pass button,
-// Esc, a program that stops, a missing picture, and a reload with no
-// network. The computer's choices are its own: every check holds whatever
-// it plays.
+// Esc, the keys that are no moves (held with Ctrl, Alt or Meta, the keypad
+// with Num Lock off, inside a dialog), a program that stops, a missing
+// picture, and a reload with no network. The computer's choices are its
+// own: every check holds whatever it plays.
 
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -308,9 +309,10 @@ describe('the keyboard', () => {
 
 // A key of the numeric keypad with Num Lock on, as a keyboard sends it:
 // puppeteer's own keypad keys are those of Num Lock off.
-async function pressKeypad(page, digit) {
+async function pressKeypad(page, digit, modifiers = 0) {
   const session = await page.target().createCDPSession();
-  const key = { key: String(digit), code: `Numpad${digit}`, windowsVirtualKeyCode: 0x60 + digit, location: 3 };
+  const key = { key: String(digit), code: `Numpad${digit}`, windowsVirtualKeyCode: 0x60 + digit, location: 3,
+                modifiers };
   await session.send('Input.dispatchKeyEvent', { type: 'keyDown', text: String(digit), ...key });
   await session.send('Input.dispatchKeyEvent', { type: 'keyUp', ...key });
   await session.detach();
@@ -394,6 +396,72 @@ describe('keys only', () => {
     await page.keyboard.press('Tab');
     assert.deepEqual((await readScreen(page, [edge])).colours[0], before.colours[0]);
     await page.close();
+  });
+});
+
+// In a new classic game, presses each of `keys` (a key, a list of keys
+// held together, or a function that presses) on `stop` (a button's id, or
+// canvas: the board): none plays; then `last`, which plays cell k alone,
+// with the computer's answer.
+async function onlyLastPlays(page, stop, keys, last, k) {
+  await clickButton(page, 'Button1');
+  await tabTo(page, stop);
+  for (const key of keys) {
+    if (typeof key === 'function') {
+      await key(page);
+      continue;
+    }
+    const held = [key].flat();
+    for (const modifier of held.slice(0, -1)) await page.keyboard.down(modifier);
+    await page.keyboard.press(held.at(-1));
+    for (const modifier of held.slice(0, -1).reverse()) await page.keyboard.up(modifier);
+  }
+  const named = keys.map((key) => typeof key === 'function' ? String(key) : [key].flat().join('+')).join(', ');
+  assert.equal(await cellsOf(page), '.........', `${stop}: ${named} played`);
+  await last(page);
+  const cells = await cellsOf(page);
+  assert.equal(cells[k - 1], 'X', `${stop}: no cross in cell ${k}: ${cells}`);
+  assert.deepEqual([count(cells, 'X'), count(cells, 'O')], [1, 1], `${stop}: ${cells}`);
+}
+
+describe('the key rules', () => {
+  test('a digit held with Ctrl, Alt or Meta is no move, from a button or the board', async () => {
+    const page = await openPage(browser, server.url);
+    // The keypad's digits with Num Lock on, held with Ctrl (2), Alt (1) and Meta (4).
+    const held = [['Control', '1'], ['Alt', '2'], ['Meta', '3'], (page) => pressKeypad(page, 1, 2),
+                  (page) => pressKeypad(page, 6, 1), (page) => pressKeypad(page, 9, 4)];
+    for (const stop of ['Button1', 'canvas'])
+      await onlyLastPlays(page, stop, held, (page) => page.keyboard.press('5'), 5);
+    await page.close();
+  });
+
+  test('with Num Lock off the keypad\'s keys are Home, the arrows, End and the rest, no moves', async () => {
+    const page = await openPage(browser, server.url);
+    // puppeteer's keypad keys are those of Num Lock off: Numpad7 is Home.
+    const keypad = [1, 2, 3, 4, 5, 6, 7, 8, 9].map((digit) => `Numpad${digit}`);
+    await onlyLastPlays(page, 'Button2', keypad, (page) => pressKeypad(page, 7), 1);
+    // On the board the arrows among them move the mark, as arrows do there.
+    const notArrows = keypad.filter((key, i) => i % 2 === 0);
+    await onlyLastPlays(page, 'canvas', notArrows, (page) => pressKeypad(page, 3), 9);
+    await page.close();
+  });
+
+  test('keys inside the error dialog are the dialog\'s: Esc closes it and the game goes on', async () => {
+    const missing = await serveFolder(undefined, { leaveOut: ['tic4.bmp'] });
+    try {
+      const page = await openPage(browser, missing.url);
+      await page.waitForSelector('dialog[open]');
+      assert.equal(await page.evaluate(() => document.activeElement.closest('dialog') !== null), true);
+      for (const key of ['5', 'Numpad5', 'Escape']) await page.keyboard.press(key);
+      assert.notEqual(await page.$('#velmaro'), null, 'Esc in the dialog ended the program');
+      await page.waitForSelector('dialog', { hidden: true });
+      await clickButton(page, 'Button1');
+      await clickCell(page, 5);
+      assert.equal((await cellsOf(page))[4], 'X');
+      await page.close();
+    } finally {
+      await missing.close();
+    }
   });
 });
 

@@ -7,6 +7,12 @@
 //                                            event a reader hears from Label2, the said text
 //                                            (the live region) or a cell, as
 //                                            "name|live Label2|said TEXT" or "name cell K NAME"
+//        accessibility_probe navigate        where a reader goes from each cell, as
+//                                            "navigate K up|down|left|right|next|previous TO",
+//                                            and from the board, "navigate board first|last TO";
+//                                            TO a cell's number, or "none"
+//        accessibility_probe hits X Y...     what the board says is at each point of the screen,
+//                                            as "hit X Y WHAT": a cell's number, "board" or "none"
 // Places are on the screen; roles are "table", "cell" or a number; the
 // board's parent "window" when it is the game's window.
 // Status 1 when the game's window is not there, 2 when it answers wrongly.
@@ -17,6 +23,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "kit/layout.h"
 #include "win32/wide_text.h"
@@ -103,6 +110,64 @@ int board(HWND window) {
   return 0;
 }
 
+IAccessible* boardOf(HWND window) {
+  IAccessible* table = nullptr;
+  if (FAILED(AccessibleObjectFromWindow(window, OBJID_CLIENT, IID_IAccessible, reinterpret_cast<void**>(&table))))
+    return nullptr;
+  return table;
+}
+
+// What an answer of the board's names: a cell's number, "board" for the
+// board itself, "none" for nothing, "other" for anything else.
+std::string answered(HRESULT result, VARIANT& what) {
+  std::string said = "other";
+  if (result == S_FALSE || (result == S_OK && what.vt == VT_EMPTY))
+    said = "none";
+  else if (result == S_OK && what.vt == VT_I4)
+    said = what.lVal == CHILDID_SELF ? "board" : std::to_string(what.lVal);
+  VariantClear(&what);
+  return said;
+}
+
+int navigate(HWND window) {
+  IAccessible* table = boardOf(window);
+  if (!table) return 2;
+  const struct {
+    LONG direction;
+    const char* name;
+  } ways[] = {{NAVDIR_UP, "up"},       {NAVDIR_DOWN, "down"}, {NAVDIR_LEFT, "left"},
+              {NAVDIR_RIGHT, "right"}, {NAVDIR_NEXT, "next"}, {NAVDIR_PREVIOUS, "previous"}};
+  for (LONG k = 1; k <= 9; ++k)
+    for (const auto& way : ways) {
+      VARIANT to;
+      VariantInit(&to);
+      const HRESULT result = table->accNavigate(way.direction, child(k), &to);
+      say("navigate " + std::to_string(k) + " " + way.name + " " + answered(result, to));
+    }
+  for (const auto& [direction, name] : {std::pair{NAVDIR_FIRSTCHILD, "first"}, std::pair{NAVDIR_LASTCHILD, "last"}}) {
+    VARIANT to;
+    VariantInit(&to);
+    const HRESULT result = table->accNavigate(direction, child(CHILDID_SELF), &to);
+    say(std::string("navigate board ") + name + " " + answered(result, to));
+  }
+  table->Release();
+  return 0;
+}
+
+int hits(HWND window, int count, wchar_t** numbers) {
+  IAccessible* table = boardOf(window);
+  if (!table) return 2;
+  for (int i = 0; i + 1 < count; i += 2) {
+    const LONG x = _wtoi(numbers[i]), y = _wtoi(numbers[i + 1]);
+    VARIANT at;
+    VariantInit(&at);
+    const HRESULT result = table->accHitTest(x, y, &at);
+    say("hit " + std::to_string(x) + " " + std::to_string(y) + " " + answered(result, at));
+  }
+  table->Release();
+  return 0;
+}
+
 HWND gameWindow = nullptr;
 HWND label2 = nullptr;
 HWND said = nullptr;
@@ -161,6 +226,10 @@ int wmain(int argc, wchar_t** argv) {
     status = board(gameWindow);
   else if (command == L"events" && argc > 2)
     status = events(_wtoi(argv[2]));
+  else if (command == L"navigate")
+    status = navigate(gameWindow);
+  else if (command == L"hits")
+    status = hits(gameWindow, argc - 2, argv + 2);
   CoUninitialize();
   return status;
 }

@@ -4,7 +4,9 @@
 # and the events a reader hears as the game is played.
 # Usage: accessibility_test.sh CASE RUN_FOLDER WINDOW_PROBE ACCESSIBILITY_PROBE
 #   board    the table, its parent, its nine cells' roles, names and places;
-#            the names after a move
+#            the names after a move; at 96 and 192 dpi, a reader's navigation
+#            from each cell and the hit test on both sides of each cell's edges;
+#            at 192 dpi the cells' places again
 #   events   the kit's scripted game (window_probe speech), by clicks and digit
 #            keys: what the live region said, row by row as the kit says it;
 #            the first new game renames no cell, each turn only its cells
@@ -50,6 +52,89 @@ centre_answered() {
   [ "${b:4:1}" = X ] && [ "${b//[^O]/}" = O ] && [ "${b//[^.]/}" = ....... ]
 }
 
+# From each cell a reader goes up, down, left and right to the cell beside
+# it as the board lies, next and previous in the cells' order, and to no
+# cell past the board's edge; from the board to its first and last cell.
+navigation_is_the_boards() {
+  local k col row expected=""
+  for k in 1 2 3 4 5 6 7 8 9; do
+    col=$(( (k - 1) / 3 + 1 )) row=$(( (k - 1) % 3 + 1 ))
+    expected+="navigate $k up $( ((row > 1)) && echo $((k - 1)) || echo none)
+navigate $k down $( ((row < 3)) && echo $((k + 1)) || echo none)
+navigate $k left $( ((col > 1)) && echo $((k - 3)) || echo none)
+navigate $k right $( ((col < 3)) && echo $((k + 3)) || echo none)
+navigate $k next $( ((k < 9)) && echo $((k + 1)) || echo none)
+navigate $k previous $( ((k > 1)) && echo $((k - 1)) || echo none)
+"
+  done
+  expected+="navigate board first 1
+navigate board last 9"
+  local got
+  got=$(wine "$reader" navigate 2>/dev/null | tr -d '\r') || fail "the reader's probe could not navigate"
+  [ "$got" = "$expected" ] || fail "at $dpi dpi a reader navigates
+$(diff <(echo "$expected") <(echo "$got"))"
+  echo "navigation at $dpi dpi: as the board lies"
+}
+
+# The screen's dots per inch; the layout's pixels are device pixels at 96.
+dpi=96
+# The first and the last device pixel that show layout pixel L.
+first_device() { echo $((($1 * dpi + 48) / 96)); }
+last_device() { echo $(((($1 + 1) * dpi + 48) / 96 - 1)); }
+
+# What a reader must find at layout pixel (X, Y): the cell whose picture
+# holds it, else the board where its picture is, else nothing.
+found_at() {
+  local k x y
+  for k in 1 2 3 4 5 6 7 8 9; do
+    read -r x y <<<"$(place cell$k)"
+    ((x <= $1 && $1 < x + cw && y <= $2 && $2 < y + ch)) && { echo $k; return; }
+  done
+  ((bx <= $1 && $1 < bx + bw && by <= $2 && $2 < by + bh)) && echo board || echo none
+}
+
+# Each cell's place is its picture's on the screen, in device pixels.
+cells_cover_their_pictures() {
+  local k x y want
+  read -r cw ch <<<"$(identify -format '%w %h' "$run/${pictures[3]}")"
+  read_board
+  for k in 1 2 3 4 5 6 7 8 9; do
+    read -r x y <<<"$(place cell$k)"
+    want="cell $k cell $((origin_x + $(first_device $x))) $((origin_y + $(first_device $y)))"
+    want+=" $(($(first_device $((x + cw))) - $(first_device $x))) $(($(first_device $((y + ch))) - $(first_device $y)))"
+    [ "$(cell_line $k | cut -d' ' -f1-7)" = "$want" ] || fail "at $dpi dpi cell $k is \"$(cell_line $k)\", not \"$want\""
+  done
+  echo "cells at $dpi dpi: over their pictures"
+}
+
+# The board's hit test at device pixels on each side of every cell's edges,
+# at its corners inside and just outside, and far from the board.
+hits_are_the_cells() {
+  local k x y points=() expected="" lx ly dx dy
+  read -r bx by <<<"$(place board)"
+  read -r bw bh <<<"$(identify -format '%w %h' "$run/${pictures[0]}")"
+  read -r cw ch <<<"$(identify -format '%w %h' "$run/${pictures[3]}")"
+  for k in 1 2 3 4 5 6 7 8 9; do
+    read -r x y <<<"$(place cell$k)"
+    # Layout pixels, each with the device pixel of it that lies next to the edge.
+    for corner in "$x first $y first" "$((x + cw - 1)) last $((y + ch - 1)) last" \
+                  "$((x - 1)) last $y first" "$((x + cw)) first $((y + ch - 1)) last" \
+                  "$x first $((y - 1)) last" "$((x + cw - 1)) last $((y + ch)) first"; do
+      read -r lx sx ly sy <<<"$corner"
+      dx=$(${sx}_device "$lx") dy=$(${sy}_device "$ly")
+      points+=($((origin_x + dx)) $((origin_y + dy)))
+      expected+="hit $((origin_x + dx)) $((origin_y + dy)) $(found_at "$lx" "$ly")"$'\n'
+    done
+  done
+  points+=($((origin_x + 2)) $((origin_y + 2)))
+  expected+="hit $((origin_x + 2)) $((origin_y + 2)) none"
+  local got
+  got=$(wine "$reader" hits "${points[@]}" 2>/dev/null | tr -d '\r') || fail "the reader's probe could not hit-test"
+  [ "$got" = "$expected" ] || fail "at $dpi dpi the board's hit test says
+$(diff <(echo "$expected") <(echo "$got"))"
+  echo "hit test at $dpi dpi: every cell's edges"
+}
+
 case $case in
   board)
     start_game "$run"
@@ -75,6 +160,20 @@ case $case in
     click "$x" "$y"
     wait_until 20 centre_answered || fail "after a move in the centre the cells say $(board_says)"
     echo "after a move in the centre: $(board_says)"
+    # A reader's moves between the cells, and what it finds on each side of
+    # every cell's edges; then the same on a screen of 192 dpi.
+    navigation_is_the_boards
+    hits_are_the_cells
+    kill "$game_pid"
+    game_status 20
+    dpi=192
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
+    wineserver -w
+    start_game "$run"
+    find_client
+    cells_cover_their_pictures
+    navigation_is_the_boards
+    hits_are_the_cells
     ;;
 
   events)

@@ -64,11 +64,13 @@ HWND control(HWND window, std::string_view name) {
   return nullptr;
 }
 
+// Asked of the window's own thread, which answers once it has handled what
+// came before; however busy the machine, the answer is the text, never an
+// empty one for a late answer.
 std::string textOf(HWND window) {
   wchar_t text[512];
-  DWORD_PTR length = 0;
-  SendMessageTimeoutW(window, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 5000, &length);
-  return narrow(std::wstring_view(text, length));
+  const LRESULT length = SendMessageW(window, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(text));
+  return narrow(std::wstring_view(text, static_cast<std::size_t>(length)));
 }
 
 std::string focusName(HWND window) {

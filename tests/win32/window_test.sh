@@ -9,12 +9,14 @@
 #                     (classic: the window minimized and restored, and SCREENSHOT
 #                     gets the window after it)
 #   pass              the pass button before a game and after a new one; Esc from the window
-#   keys              tab order (the buttons, then the board), Space and Enter, Esc from
-#                     each focused button
+#   keys              tab order (the buttons, then the board), Space and Enter, digits held
+#                     with Ctrl, Alt or the Windows key and the keypad with Num Lock off
+#                     and on, Esc from each focused button
 #   keyboard_play     a game of each variant with keys only: digits, the keypad, and the
 #                     board's mark moved by the arrows and pressed by Space and Enter
 #                     (SCREENSHOT gets the window with the mark)
-#   missing_picture   the error box for a picture that cannot be read, and a game after it
+#   missing_picture   the error box for a picture that cannot be read, closed with Esc, and
+#                     a game after it
 #   startup_probe     with VELMARO_EXIT_AFTER_FIRST_PAINT=1: the error on stderr, "first frame"
 #                     on stdout and the quit, status 1 after an error and 0 without
 #   conformance       the window against the rows drawn from the layout table: places, texts,
@@ -107,12 +109,15 @@ buttons_at() {
 focus_is() { [ "$(probe focus)" = "$1" ]; }
 key() { xdotool key --clearmodifiers "$@"; }
 # Tab until STOP (a button, or Board: the window itself) has the focus.
+# Each Tab is pressed only once the one before has moved the focus: a Tab
+# still on its way would move it past STOP.
 tab_to() {
-  local i
+  local i at
   for ((i = 0; i < 6; i++)); do
-    focus_is "$1" && return 0
+    at=$(probe focus)
+    [ "$at" = "$1" ] && return 0
     key Tab
-    sleep 0.2
+    wait_until 20 eval '[ "$(probe focus)" != "$at" ]' || fail "Tab did not move the focus from $at"
   done
   fail "Tab never reached $1: the focus is on $(probe focus)"
 }
@@ -142,6 +147,23 @@ move_by_keys() {
       done
       if [ $((moves_by_keys % 2)) = 0 ]; then key space; else key Return; fi ;;
   esac
+}
+
+# In a new classic game, presses KEY... while STOP has the focus: only the
+# last key plays, a cross in cell K and the computer's answer. The keys are
+# handled in turn, so the last one's cross shows only once all before it
+# are done.
+only_last_plays() {
+  local stop=$1 k=$2 b
+  shift 2
+  click_control Button1
+  wait_until 20 board_is ......... || fail "no new classic game: $(board)"
+  tab_to "$stop"
+  key "$@"
+  wait_until 20 board_matches ".{$((k - 1))}X.*" || fail "from $stop, $* gave $(board), no cross in cell $k"
+  b=$(board)
+  [ "$(count "$b" X)" = 1 ] && [ "$(count "$b" O)" = 1 ] || fail "from $stop, $* played more than cell $k: $b"
+  echo "from $stop, $*: $b"
 }
 
 # Whether the marks MARK of BOARD hold a column, a row or a diagonal.
@@ -235,9 +257,14 @@ play_to_the_end() {
       click "$x" "$y" "${buttons[moves++]:-1}"
     fi
     wait_until 20 board_matches ".{$((k - 1))}X.*" || fail "$variant: no cross in cell $k: $(board)"
-    # The computer answers inside the same click: its mark is drawn with the cross.
+    # The computer answers inside the same click, and Label2 takes its text
+    # there too: the window paints only once the click's handler is done, so
+    # the cross on the screen means the whole turn is, and the board and the
+    # label read from now on are the turn's end. The label is asked of the
+    # game's own thread, which answers however long it takes; a probe that
+    # cannot ask is a failure, not an empty label.
     after=$(board)
-    text=$(probe text Label2)
+    text=$(probe text Label2) || fail "$variant: the probe could not read Label2"
     added=$(new_marks "$before" "$after")
     echo "$variant: cell $k -> $after (new: $added), Label2 \"$text\""
     case " $added " in
@@ -358,10 +385,13 @@ case $case in
   pass)
     start_game "$run"
     find_client
-    # Before any game the pass button does nothing and stays enabled.
+    # Before any game the pass button does nothing and stays enabled. Tab,
+    # pressed after the click, is handled after it: once the focus has moved
+    # on, the click is done.
     click_control Button3
     wait_until 20 focus_is Button3 || fail "the pass button took no focus"
-    sleep 1
+    key Tab
+    wait_until 20 focus_is Board || fail "Tab from the pass button gave the focus to $(probe focus)"
     board_is ......... || fail "the pass before a game drew $(board)"
     [ "$(probe enabled Button3)" = 1 ] || fail "the pass before a game disabled the button"
     # After a new game the computer opens, and the button disables itself.
@@ -371,12 +401,14 @@ case $case in
     wait_until 20 board_matches '\.*O\.*' || fail "the pass put no single nought: $(board)"
     [ "$(probe enabled Button3)" = 0 ] || fail "the pass button is still enabled"
     opened=$(board)
-    # A click of the disabled button gives nothing; the game goes on.
-    click_control Button3
-    sleep 1
-    board_is "$opened" || fail "the disabled pass button did something: $(board)"
-    # The focus left the disabled button for the next stop, the board, whose Esc ends the game.
+    # The focus left the disabled button for the next stop, the board.
     focus_is Board || fail "the focus is on $(probe focus), not the board"
+    # A click of the disabled button gives nothing; the game goes on (once
+    # the Tab after it has moved the focus on, the click is done). Esc ends it.
+    click_control Button3
+    key Tab
+    wait_until 20 focus_is "${tab_order[0]}" || fail "Tab gave the focus to $(probe focus), not ${tab_order[0]}"
+    board_is "$opened" || fail "the disabled pass button did something: $(board)"
     key Escape
     game_status 20
     status=$game_exit
@@ -423,6 +455,14 @@ case $case in
     wait_until 10 focus_is "${tab_order[0]}" || fail "Tab from the board went to $(probe focus)"
     key Return
     wait_until 20 board_is ......... || fail "Enter on Button1 gave $(board)"
+    # A digit held with Ctrl, Alt or the Windows key is the system's, no
+    # move, from a button and from the board; with Num Lock off (as the
+    # screen starts) the keypad's keys are Home, the arrows, End and the
+    # rest, no moves either; with it on, they are its digits again.
+    only_last_plays Button1 5 ctrl+1 alt+2 super+3 5
+    only_last_plays Board 1 ctrl+4 alt+5 super+6 1
+    only_last_plays Button2 9 KP_Home KP_Up KP_Prior KP_Left KP_Begin KP_Right KP_End KP_Down KP_Next 9
+    only_last_plays Board 1 Num_Lock ctrl+KP_3 alt+KP_6 super+KP_9 KP_7
     # Esc ends the program at once from each focused button.
     kill "$game_pid" 2>/dev/null
     game_status 20
@@ -480,7 +520,9 @@ case $case in
     [ "$red" -gt 100 ] || fail "the box shows no error icon ($red red pixels)"
     ! window_shown "$(place caption)" || fail "the window is shown before its start-up ended"
     xdotool windowactivate --sync "$(visible_window "$(place title)")"
-    key Return
+    # Keys inside the box are the box's: a digit does nothing, Esc closes it
+    # and the game goes on.
+    key 5 Escape
     wait_until 60 window_shown "$(place caption)" || fail "no window after the box"
     find_client
     # The pictures after the missing one were not read either: the cells stay
