@@ -33,19 +33,21 @@ AccessibleGame* gameOf(const QObject* window) {
 }
 
 // The window: a frame, not the filler a plain widget is, whose last child
-// is the board.
+// is the board (the interface of the board's stop of the focus), after the
+// buttons and the labels.
 class WindowAccess final : public QAccessibleWidget {
  public:
   explicit WindowAccess(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
 
-  int childCount() const override { return QAccessibleWidget::childCount() + (board() ? 1 : 0); }
+  int childCount() const override { return static_cast<int>(children().size()); }
   QAccessibleInterface* child(int index) const override {
-    if (board() && index == QAccessibleWidget::childCount()) return board();
-    return QAccessibleWidget::child(index);
+    const std::vector<QAccessibleInterface*> all = children();
+    return index >= 0 && index < static_cast<int>(all.size()) ? all[static_cast<std::size_t>(index)] : nullptr;
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
-    if (child != nullptr && child == board()) return QAccessibleWidget::childCount();
-    return QAccessibleWidget::indexOfChild(child);
+    const std::vector<QAccessibleInterface*> all = children();
+    const auto at = std::find(all.begin(), all.end(), child);
+    return child == nullptr || at == all.end() ? -1 : static_cast<int>(at - all.begin());
   }
   QAccessibleInterface* childAt(int x, int y) const override {
     if (QAccessibleInterface* b = board(); b && b->rect().contains(x, y)) return b;
@@ -56,6 +58,15 @@ class WindowAccess final : public QAccessibleWidget {
   QAccessibleInterface* board() const {
     const AccessibleGame* game = gameOf(object());
     return game ? game->board() : nullptr;
+  }
+  // The widgets' interfaces in the order Qt lists them, the board moved last.
+  std::vector<QAccessibleInterface*> children() const {
+    std::vector<QAccessibleInterface*> all;
+    QAccessibleInterface* b = board();
+    for (int i = 0; i < QAccessibleWidget::childCount(); ++i)
+      if (QAccessibleInterface* c = QAccessibleWidget::child(i); c != nullptr && c != b) all.push_back(c);
+    if (b) all.push_back(b);
+    return all;
   }
 };
 
@@ -81,20 +92,13 @@ class ApplicationAccess final : public QAccessibleApplication {
   }
 };
 
-QAccessibleInterface* gameInterfaces(const QString&, QObject* object) {
-  if (object == nullptr) return nullptr;
-  if (object == QCoreApplication::instance()) return new ApplicationAccess;
-  if (gameOf(object) != nullptr) return new WindowAccess(static_cast<QWidget*>(object));
-  if (gameOf(object->parent()) != nullptr && object->objectName() == text(layout::kControls[layout::kLabel2].name))
-    return new ResultAccess(static_cast<QWidget*>(object));
-  return nullptr;
-}
-
 QSize pictureSize(const TBitmap& picture, QSize otherwise) {
   return picture.loaded() ? QSize(picture.width, picture.height) : otherwise;
 }
 
 }  // namespace
+
+class BoardAccess;
 
 // One cell of the board: its place, and what the screen shows there.
 class CellAccess final : public QAccessibleInterface, public QAccessibleTableCellInterface {
@@ -134,10 +138,12 @@ class CellAccess final : public QAccessibleInterface, public QAccessibleTableCel
   int k_;
 };
 
-// The board: a table of three rows of three cells, in reading order.
-class BoardAccess final : public QAccessibleInterface, public QAccessibleTableInterface {
+// The board: a table of three rows of three cells, in reading order. It is
+// the board's stop of the focus as readers see it: while the stop has the
+// focus, the marked cell has it.
+class BoardAccess final : public QAccessibleWidget, public QAccessibleTableInterface {
  public:
-  explicit BoardAccess(GameWindow& window) : window_(window) {
+  explicit BoardAccess(GameWindow& window) : QAccessibleWidget(window.board(), QAccessible::Table), window_(window) {
     for (int row = 1; row <= 3; ++row)
       for (int col = 1; col <= 3; ++col) {
         auto* cell = new CellAccess(*this, cellIndex(col, row));
@@ -151,12 +157,14 @@ class BoardAccess final : public QAccessibleInterface, public QAccessibleTableIn
   }
 
   GameWindow& gameWindow() const { return window_; }
-  CellAccess* cell(int k) const { return cells_[static_cast<std::size_t>((rowOf(k) - 1) * 3 + columnOf(k) - 1)]; }
+  CellAccess* cell(int k) const { return cells_[static_cast<std::size_t>(indexOf(k))]; }
   QRect onScreen(int x, int y, QSize size) const { return QRect(window_.mapToGlobal(QPoint(x, y)), size); }
 
-  bool isValid() const override { return true; }
-  QObject* object() const override { return nullptr; }
-  QWindow* window() const override { return window_.windowHandle(); }
+  // The index of cell k among the board's children.
+  static int indexOf(int k) { return (rowOf(k) - 1) * 3 + columnOf(k) - 1; }
+  // Whether cell k has the focus: the board's stop has it, and the mark is on k.
+  bool focusedOn(int k) const { return window_.board()->hasFocus() && window_.boardFocus().cell() == k; }
+
   QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(&window_); }
   QAccessibleInterface* child(int index) const override {
     return index >= 0 && index < 9 ? cells_[static_cast<std::size_t>(index)] : nullptr;
@@ -180,13 +188,14 @@ class BoardAccess final : public QAccessibleInterface, public QAccessibleTableIn
   }
   QAccessible::Role role() const override { return QAccessible::Table; }
   QAccessible::State state() const override {
-    QAccessible::State s;
+    QAccessible::State s = QAccessibleWidget::state();
     s.invisible = !window_.isVisible();
     s.readOnly = true;
     return s;
   }
   void* interface_cast(QAccessible::InterfaceType type) override {
-    return type == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface*>(this) : nullptr;
+    return type == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface*>(this)
+                                               : QAccessibleWidget::interface_cast(type);
   }
 
   QAccessibleInterface* caption() const override { return nullptr; }
@@ -231,8 +240,56 @@ QAccessible::State CellAccess::state() const {
   QAccessible::State s;
   s.invisible = !board_.gameWindow().isVisible();
   s.readOnly = true;
+  s.focusable = true;
+  s.focused = board_.focusedOn(k_);
   return s;
 }
+namespace {
+
+QAccessibleInterface* gameInterfaces(const QString&, QObject* object) {
+  if (object == nullptr) return nullptr;
+  if (object == QCoreApplication::instance()) return new ApplicationAccess;
+  if (gameOf(object) != nullptr) return new WindowAccess(static_cast<QWidget*>(object));
+  // Known by its name: the toolkit may ask for it before the window holds it.
+  if (AccessibleGame* game = gameOf(object->parent()); game != nullptr && object->objectName() == kBoardStopName)
+    return new BoardAccess(game->window());
+  if (gameOf(object->parent()) != nullptr && object->objectName() == text(layout::kControls[layout::kLabel2].name))
+    return new ResultAccess(static_cast<QWidget*>(object));
+  return nullptr;
+}
+
+// Follows the board's stop of the focus: as it gains the focus, and as its
+// mark moves while it has it, the marked cell gains the focus for readers.
+// On gaining it, one turn of the event loop after the stop's own focus
+// event: a reader that hears both in the same turn says only the board.
+class MarkFollower final : public QObject {
+ public:
+  MarkFollower(QWidget* stop, const BoardFocus& mark) : QObject(stop), stop_(stop), mark_(mark) {
+    stop->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn)
+      QTimer::singleShot(0, this, [this] { focusMarkedCell(); });
+    else if (event->type() == QEvent::Move)
+      focusMarkedCell();
+    return false;
+  }
+
+ private:
+  void focusMarkedCell() {
+    if (!stop_->hasFocus()) return;
+    QAccessibleEvent focus(stop_, QAccessible::Focus);
+    focus.setChild(BoardAccess::indexOf(mark_.cell()));
+    QAccessible::updateAccessibility(&focus);
+  }
+
+  QWidget* stop_;
+  const BoardFocus& mark_;
+};
+
+}  // namespace
 
 AccessibleGame::AccessibleGame(GameWindow& window) : window_(window), settled_(window.cells().text()) {
   static const bool installed = [] {
@@ -241,18 +298,16 @@ AccessibleGame::AccessibleGame(GameWindow& window) : window_(window), settled_(w
   }();
   (void)installed;
   games().push_back(this);
-  board_ = new BoardAccess(window);
-  QAccessible::registerAccessibleInterface(board_);
 }
 
-AccessibleGame::~AccessibleGame() {
-  std::erase(games(), this);
-  QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(board_));
-}
+AccessibleGame::~AccessibleGame() { std::erase(games(), this); }
 
-QAccessibleInterface* AccessibleGame::board() const { return board_; }
+QAccessibleInterface* AccessibleGame::board() const {
+  return window_.board() ? QAccessible::queryAccessibleInterface(window_.board()) : nullptr;
+}
 
 void AccessibleGame::laidOut() {
+  new MarkFollower(window_.board(), window_.boardFocus());
   const auto language =
       QLocale::system().language() == QLocale::Russian ? layout::Language::russian : layout::Language::english;
   for (layout::ControlId id : {layout::kButton1, layout::kButton2, layout::kButton3, layout::kButton4}) {
@@ -274,7 +329,7 @@ void AccessibleGame::settle() {
   const std::string& now = window_.cells().text();
   for (int k = 1; k <= 9; ++k) {
     if (settled_[static_cast<std::size_t>(k - 1)] == now[static_cast<std::size_t>(k - 1)]) continue;
-    QAccessibleEvent changed(board_->cell(k), QAccessible::NameChanged);
+    QAccessibleEvent changed(static_cast<BoardAccess*>(board())->cell(k), QAccessible::NameChanged);
     QAccessible::updateAccessibility(&changed);
   }
   settled_ = now;

@@ -15,7 +15,10 @@ class QAccessibleInterface;
 namespace velmaro {
 
 class GameWindow;
-class BoardAccess;
+
+// The object name of the board's stop of the focus, by which its
+// accessible interface, the board, is made.
+inline constexpr const char* kBoardStopName = "Board";
 
 class AccessibleGame {
  public:
@@ -34,6 +37,7 @@ class AccessibleGame {
   void resultShown();
 
   GameWindow& window() const { return window_; }
+  // The board's table, the interface of the board's stop of the focus.
   QAccessibleInterface* board() const;
   // What Label2 says to a screen reader: the last result with its turn's marks.
   const QString& announcement() const { return announcement_; }
@@ -42,8 +46,7 @@ class AccessibleGame {
   void settle();
 
   GameWindow& window_;
-  BoardAccess* board_ = nullptr;  // owned by Qt's accessibility cache
-  std::string settled_;           // the cells as they were when the last turn was done
+  std::string settled_;  // the cells as they were when the last turn was done
   bool settling_ = false;
   QString announcement_;
 };

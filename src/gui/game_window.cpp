@@ -72,7 +72,7 @@ bool gameTakes(FormHost& host, std::optional<layout::ControlId> focus, QEvent* e
 class BoardStop final : public QWidget {
  public:
   BoardStop(QWidget* parent, FormHost& host) : QWidget(parent), host_(host) {
-    setObjectName("Board");
+    setObjectName(kBoardStopName);
     setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     follow();
