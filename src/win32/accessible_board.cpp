@@ -49,7 +49,8 @@ class BoardObject final : public IAccessible {
  public:
   // The window shows the layout `scale` device pixels a layout pixel.
   void setScale(double scale) { scale_ = scale; }
-  BoardObject(const CellView& cells, const TForm1& form) : cells_(cells), form_(form) {}
+  BoardObject(const CellView& cells, const TForm1& form, const BoardFocus& mark)
+      : cells_(cells), form_(form), mark_(mark) {}
 
   void connect(HWND window) { window_ = window; }
   void disconnect() { window_ = nullptr; }
@@ -139,7 +140,14 @@ class BoardObject final : public IAccessible {
     VariantInit(state);
     if (!window_) return RPC_E_DISCONNECTED;
     if (!isSelf(child) && !isCell(child)) return E_INVALIDARG;
-    setChild(state, IsWindowVisible(window_) ? 0 : STATE_SYSTEM_INVISIBLE);
+    LONG states = (IsWindowVisible(window_) ? 0 : STATE_SYSTEM_INVISIBLE) | STATE_SYSTEM_FOCUSABLE;
+    if (isCell(child)) {
+      states |= STATE_SYSTEM_SELECTABLE;
+      if (child.lVal == focusedCell()) states |= STATE_SYSTEM_FOCUSED | STATE_SYSTEM_SELECTED;
+    } else if (focusedCell() != 0) {
+      states |= STATE_SYSTEM_FOCUSED;
+    }
+    setChild(state, states);
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE accLocation(LONG* left, LONG* top, LONG* width, LONG* height, VARIANT child) override {
@@ -212,16 +220,9 @@ class BoardObject final : public IAccessible {
     setChild(to, next);
     return S_OK;
   }
-  HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* focus) override {
-    if (!focus) return E_POINTER;
-    VariantInit(focus);
-    return window_ ? S_FALSE : RPC_E_DISCONNECTED;
-  }
-  HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* selection) override {
-    if (!selection) return E_POINTER;
-    VariantInit(selection);
-    return window_ ? S_FALSE : RPC_E_DISCONNECTED;
-  }
+  // While the board has the focus, the marked cell has it and is the one selected.
+  HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* focus) override { return markedCell(focus); }
+  HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* selection) override { return markedCell(selection); }
   HRESULT STDMETHODCALLTYPE get_accValue(VARIANT, BSTR* out) override { return none(out); }
   HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT, BSTR* out) override { return none(out); }
   HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT, BSTR* out) override { return none(out); }
@@ -243,6 +244,17 @@ class BoardObject final : public IAccessible {
     return DISP_E_MEMBERNOTFOUND;
   }
 
+  // The marked cell while the window itself, the board's stop, has the focus; else 0.
+  LONG focusedCell() const { return GetFocus() == window_ ? mark_.cell() : 0; }
+  HRESULT markedCell(VARIANT* out) const {
+    if (!out) return E_POINTER;
+    VariantInit(out);
+    if (!window_) return RPC_E_DISCONNECTED;
+    if (focusedCell() == 0) return S_FALSE;
+    setChild(out, focusedCell());
+    return S_OK;
+  }
+
   // In client pixels: where the board's and the cells' pictures are drawn.
   RECT boardPlace() const {
     return placeOf(kBoardX, kBoardY, form_.bmpboard, kPressRight - kBoardX, kPressBottom - kBoardY);
@@ -262,11 +274,12 @@ class BoardObject final : public IAccessible {
   double scale_ = 1;  // device pixels a layout pixel
   const CellView& cells_;
   const TForm1& form_;
+  const BoardFocus& mark_;
   HWND window_ = nullptr;
 };
 
-AccessibleBoard::AccessibleBoard(const CellView& cells, const TForm1& form)
-    : object_(new BoardObject(cells, form)), cells_(cells), named_(cells.text()) {}
+AccessibleBoard::AccessibleBoard(const CellView& cells, const TForm1& form, const BoardFocus& mark)
+    : object_(new BoardObject(cells, form, mark)), cells_(cells), mark_(mark), named_(cells.text()) {}
 
 AccessibleBoard::~AccessibleBoard() {
   detach();
@@ -343,6 +356,18 @@ void AccessibleBoard::nameChangedCells() {
     if (cellName(k, now[k - 1]) != cellName(k, named_[k - 1]))
       NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window_, OBJID_CLIENT, k);
   named_ = now;
+}
+
+// Readers follow the focus to the marked cell as the board gains it and as
+// the mark moves: the cell is focused and selected.
+void AccessibleBoard::followMark() {
+  if (!window_) return;
+  const int now = GetFocus() == window_ ? mark_.cell() : 0;
+  if (now == focused_) return;
+  focused_ = now;
+  if (now == 0) return;
+  NotifyWinEvent(EVENT_OBJECT_FOCUS, window_, OBJID_CLIENT, now);
+  NotifyWinEvent(EVENT_OBJECT_SELECTION, window_, OBJID_CLIENT, now);
 }
 
 // A new game empties an empty label: that is no change.

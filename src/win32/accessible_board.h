@@ -2,9 +2,8 @@
 // The board as screen readers see it: the window's client area answers
 // for itself as a table of nine cells, each named by its place and what the
 // screen shows there, with the cells' pictures as their places on the
-// screen. A cell whose name changes says so once the event that drew it is
-// done, and Label2 says when the result appears or changes, as a polite
-// live region.
+// screen; while the board has the focus, its marked cell has it. A cell whose name changes says so once the event that
+// drew it is done, and Label2 says when the result appears or changes, as a polite live region.
 
 #include <windows.h>
 
@@ -12,6 +11,7 @@
 #include <string_view>
 
 #include "app/main_window.h"
+#include "kit/board_focus.h"
 #include "kit/cell_view.h"
 
 namespace velmaro {
@@ -20,8 +20,9 @@ class BoardObject;
 
 class AccessibleBoard {
  public:
-  // `cells` and `form` (whose pictures give the cells' sizes) outlive the board.
-  AccessibleBoard(const CellView& cells, const TForm1& form);
+  // `cells`, `form` (whose pictures give the cells' sizes) and the board's
+  // `mark` outlive the board.
+  AccessibleBoard(const CellView& cells, const TForm1& form, const BoardFocus& mark);
   ~AccessibleBoard();
   AccessibleBoard(const AccessibleBoard&) = delete;
   AccessibleBoard& operator=(const AccessibleBoard&) = delete;
@@ -40,6 +41,8 @@ class AccessibleBoard {
   bool answer(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result);
   // The game drew.
   void drawn();
+  // The window gained or lost the focus, or the board's mark moved.
+  void followMark();
   // Label2 now says `text`.
   void label2Changed(std::string_view text);
 
@@ -51,10 +54,12 @@ class AccessibleBoard {
 
   BoardObject* object_ = nullptr;
   const CellView& cells_;
+  const BoardFocus& mark_;
   HWND window_ = nullptr;
   HWND label2_ = nullptr;
   std::string named_;  // the cells as they were last named
   std::string label2Text_;
+  int focused_ = 0;       // the cell readers were last told has the focus; 0: none
   bool looking_ = false;  // a note to look at the cells is on its way
   bool serving_ = false;  // COM is started and Label2 is a live region
 };

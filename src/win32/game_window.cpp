@@ -304,6 +304,7 @@ void GameWindow::drawMark(HDC dc) {
 void GameWindow::showMark() {
   const RECT area = onScreen(markArea());
   InvalidateRect(window_, &area, FALSE);
+  board_.followMark();
 }
 
 // The board's keys, but a digit with Ctrl held is a shortcut, not a move

@@ -69,7 +69,7 @@ class GameWindow final : private DibSection, public FormHost {
   double scale_ = 1;
   std::unique_ptr<DibSection> dense_;  // the scaled canvas as shown, on a dense screen
   HWND lastFocus_ = nullptr;           // the control that gets the focus back when the window is activated
-  AccessibleBoard board_{cells(), form()};
+  AccessibleBoard board_{cells(), form(), boardFocus()};
 };
 
 // The standard error message box.

@@ -5,7 +5,11 @@
 //                                            then "cell K ROLE LEFT TOP WIDTH HEIGHT NAME" for each child
 //        accessibility_probe events SECONDS  "listening" once it listens, then for SECONDS each
 //                                            event a reader hears from Label2 or a cell, as
-//                                            "name|live Label2 TEXT" or "name cell K NAME"
+//                                            "name|live Label2 TEXT", "name cell K NAME" or
+//                                            "focus|selection cell K NAME"
+//        accessibility_probe focus           the board's focus and selection, "focus K|none" and
+//                                            "selection K|none", then "state K STATES" for each
+//                                            cell (of focusable selectable focused selected)
 // Places are on the screen; roles are "table", "cell" or a number; the
 // board's parent "window" when it is the game's window.
 // Status 1 when the game's window is not there, 2 when it answers wrongly.
@@ -16,6 +20,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "kit/layout.h"
 #include "win32/wide_text.h"
@@ -102,11 +107,55 @@ int board(HWND window) {
   return 0;
 }
 
+// A cell's states as a reader reads them, by name, among those the board sets.
+std::string statesOf(IAccessible* object, const VARIANT& id) {
+  VARIANT state;
+  VariantInit(&state);
+  if (FAILED(object->get_accState(id, &state)) || state.vt != VT_I4) return "none";
+  std::string out;
+  for (auto [flag, name] : {std::pair{STATE_SYSTEM_FOCUSABLE, "focusable"},
+                            {STATE_SYSTEM_SELECTABLE, "selectable"},
+                            {STATE_SYSTEM_FOCUSED, "focused"},
+                            {STATE_SYSTEM_SELECTED, "selected"}})
+    if (state.lVal & flag) out += (out.empty() ? "" : " ") + std::string(name);
+  return out.empty() ? "-" : out;
+}
+
+// What a reader asks of the board's focus and selection: a cell, or none.
+std::string cellAnswered(HRESULT answered, VARIANT& got) {
+  std::string out = answered == S_OK && got.vt == VT_I4 ? std::to_string(got.lVal) : "none";
+  VariantClear(&got);
+  return out;
+}
+
+int focus(HWND window) {
+  IAccessible* table = nullptr;
+  if (FAILED(AccessibleObjectFromWindow(window, OBJID_CLIENT, IID_IAccessible, reinterpret_cast<void**>(&table))))
+    return 2;
+  VARIANT got;
+  VariantInit(&got);
+  say("focus " + cellAnswered(table->get_accFocus(&got), got));
+  say("selection " + cellAnswered(table->get_accSelection(&got), got));
+  for (LONG k = 1; k <= 9; ++k) say("state " + std::to_string(k) + " " + statesOf(table, child(k)));
+  table->Release();
+  return 0;
+}
+
 HWND gameWindow = nullptr;
 HWND label2 = nullptr;
 
+std::string eventName(DWORD event) {
+  switch (event) {
+    case EVENT_OBJECT_NAMECHANGE: return "name";
+    case EVENT_OBJECT_LIVEREGIONCHANGED: return "live";
+    case EVENT_OBJECT_FOCUS: return "focus";
+    case EVENT_OBJECT_SELECTION: return "selection";
+    default: return "";
+  }
+}
+
 void CALLBACK heard(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG id, DWORD, DWORD) {
-  if (event != EVENT_OBJECT_NAMECHANGE && event != EVENT_OBJECT_LIVEREGIONCHANGED) return;
+  if (eventName(event).empty()) return;
   std::string who;
   if (window == label2 && object == OBJID_CLIENT && id == CHILDID_SELF)
     who = "Label2";
@@ -122,13 +171,13 @@ void CALLBACK heard(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG i
     name = nameOf(source, which);
     source->Release();
   }
-  say((event == EVENT_OBJECT_NAMECHANGE ? "name " : "live ") + who + " " + name);
+  say(eventName(event) + " " + who + " " + name);
 }
 
 int events(int seconds) {
   DWORD process = 0;
   GetWindowThreadProcessId(gameWindow, &process);
-  const HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr, heard,
+  const HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr, heard,
                                              process, 0, WINEVENT_OUTOFCONTEXT);
   if (!hook) return 2;
   say("listening");
@@ -154,6 +203,8 @@ int wmain(int argc, wchar_t** argv) {
   int status = 2;
   if (command == L"board")
     status = board(gameWindow);
+  else if (command == L"focus")
+    status = focus(gameWindow);
   else if (command == L"events" && argc > 2)
     status = events(_wtoi(argv[2]));
   CoUninitialize();

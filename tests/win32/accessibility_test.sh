@@ -7,6 +7,9 @@
 #            the names after a move
 #   events   a crosses giveaway to its end: one name change for each cell that
 #            took a cross, and the result's name change and live-region event
+#   focus    Tab onto the board and arrows: the marked cell focused and
+#            selected, answered as the focus and the selection, and a focus
+#            event on each cell the mark moves to
 set -uo pipefail
 case=$1 run=$2 PROBE=$3 reader=$4
 here=$(cd "$(dirname "$0")" && pwd)
@@ -117,6 +120,53 @@ $(heard_cells)
 not
 $expected"
     tr -d '\r' <"$scratch/events"
+    ;;
+
+  focus)
+    start_game "$run"
+    find_client
+    (exec wine "$reader" events 120) >"$scratch/events" 2>/dev/null &
+    wait_until 60 grep -q '^listening' "$scratch/events" || fail "the reader's probe does not listen"
+    board_focus() { wine "$reader" focus 2>/dev/null | tr -d '\r'; }
+    focus_is() { [ "$(board_focus | head -n 1)" = "focus $1" ]; }
+    click_control Button1  # a new game, and the focus on its button
+    focus_is none || fail "with the focus on a button the board says $(board_focus | head -n 1)"
+    for ((tabs = 1; tabs <= 5; tabs++)); do
+      xdotool key --clearmodifiers Tab
+      wait_until 5 focus_is 5 && break
+    done
+    focus_is 5 || fail "Tab never gave the centre the focus: $(board_focus | tr '\n' ' ')"
+    echo "after $tabs Tab:"
+    board_focus
+    # Only the marked cell is focused and selected; every cell may be.
+    want=$(printf 'focus 5\nselection 5\n'
+           for k in 1 2 3 4 5 6 7 8 9; do
+             [ $k = 5 ] && echo "state $k focusable selectable focused selected" ||
+               echo "state $k focusable selectable"
+           done)
+    [ "$(board_focus)" = "$want" ] || fail "the board's focus was
+$(board_focus)
+not
+$want"
+    # Up, Left, Down: top middle (4), top left (1), middle left (2).
+    for arrow in Up Left Down; do xdotool key --clearmodifiers $arrow; done
+    wait_until 10 focus_is 2 || fail "after the arrows the board says $(board_focus | head -n 1)"
+    heard_focus() { tr -d '\r' <"$scratch/events" | grep '^focus cell '; }
+    expected="focus cell 5 centre, empty
+focus cell 4 top middle, empty
+focus cell 1 top left, empty
+focus cell 2 middle left, empty"
+    wait_until 10 eval '[ "$(heard_focus | wc -l)" -ge 4 ]'
+    [ "$(heard_focus)" = "$expected" ] || fail "the focus events were
+$(heard_focus)
+not
+$expected"
+    grep -q '^selection cell 2 middle left, empty' <(tr -d '\r' <"$scratch/events") ||
+      fail "no selection event on middle left"
+    # Tab on: the board and its cells let go of the focus.
+    xdotool key --clearmodifiers Tab
+    wait_until 10 focus_is none || fail "after Tab off the board it says $(board_focus | head -n 1)"
+    heard_focus
     ;;
 
   *) fail "unknown case $case" ;;
