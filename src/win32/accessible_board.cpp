@@ -5,6 +5,7 @@
 #include "board/screen_places.h"
 #include "kit/cell_names.h"
 #include "kit/screen_scale.h"
+#include "win32/described_button.h"
 #include "win32/wide_text.h"
 
 namespace velmaro {
@@ -339,6 +340,15 @@ bool AccessibleBoard::answer(UINT message, WPARAM wparam, LPARAM lparam, LRESULT
     return true;
   }
   return false;
+}
+
+bool AccessibleBoard::answerButton(HWND button, const std::wstring& description, UINT message, WPARAM wparam,
+                                   LPARAM lparam, LRESULT& result) {
+  if (message != WM_GETOBJECT || static_cast<LONG>(static_cast<DWORD>(lparam)) != OBJID_CLIENT || !window_)
+    return false;
+  if (!serving_) serveReaders();
+  result = describedButton(button, wparam, description);
+  return result != 0;
 }
 
 // A move draws several pictures (a new game the background and nine

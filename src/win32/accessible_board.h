@@ -39,6 +39,10 @@ class AccessibleBoard {
   // The window's messages that are the board's: the request for its client
   // area's accessible object, and the board's own note to look at the cells.
   bool answer(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result);
+  // A reader's request to `button` for its object: the system's own, with
+  // `description` as its description. False for any other message.
+  bool answerButton(HWND button, const std::wstring& description, UINT message, WPARAM wparam, LPARAM lparam,
+                    LRESULT& result);
   // The game drew.
   void drawn();
   // The window gained or lost the focus, or the board's mark moved.

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "kit/button_descriptions.h"
 #include "kit/screen_scale.h"
 #include "kit/text_colour.h"
 #include "win32/monitor_dpi.h"
@@ -136,6 +137,29 @@ void GameWindow::layOut(HINSTANCE instance) {
   for (ControlId id : {kLabel2, kLabel1}) make(id, L"STATIC", SS_LEFT | SS_NOPREFIX | SS_NOTIFY);
   fitLabel2();
   lastFocus_ = control(kTabOrder.front());
+  describeButtons(instance);
+}
+
+// What each button's game is, in Russian where the user's interface
+// language is Russian and else in English: its tooltip, and its
+// description to screen readers.
+void GameWindow::describeButtons(HINSTANCE instance) {
+  using namespace layout;
+  const Language language =
+      PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_RUSSIAN ? Language::russian : Language::english;
+  tooltip_ =
+      CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
+                      CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, instance, nullptr);
+  for (ControlId id : kTabOrder) {
+    descriptions_[id] = widen(buttonDescription(id, language));
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = window_;
+    tool.uId = reinterpret_cast<UINT_PTR>(control(id));
+    tool.lpszText = descriptions_[id].data();
+    SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  }
 }
 
 // The canvas is drawn again at the new density on the next repaint; the
@@ -338,9 +362,10 @@ void GameWindow::command(int id) {
 
 LRESULT CALLBACK GameWindow::buttonProc(HWND button, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR id,
                                         DWORD_PTR self) {
-  if (message == WM_KEYDOWN &&
-      reinterpret_cast<GameWindow*>(self)->onButtonKey(static_cast<layout::ControlId>(id), wparam))
-    return 0;
+  auto* window = reinterpret_cast<GameWindow*>(self);
+  if (message == WM_KEYDOWN && window->onButtonKey(static_cast<layout::ControlId>(id), wparam)) return 0;
+  if (LRESULT answer; window->board_.answerButton(button, window->descriptions_[id], message, wparam, lparam, answer))
+    return answer;
   return DefSubclassProc(button, message, wparam, lparam);
 }
 

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 #include "kit/form_host.h"
 #include "win32/accessible_board.h"
@@ -58,6 +59,7 @@ class GameWindow final : private DibSection, public FormHost {
   // Tab from `from` (a button, or the window itself: the board).
   void moveFocus(HWND from, bool backwards);
   void fitLabel2();
+  void describeButtons(HINSTANCE instance);
   HWND control(layout::ControlId id) const { return controls_[id]; }
 
   HWND window_ = nullptr;
@@ -67,8 +69,10 @@ class GameWindow final : private DibSection, public FormHost {
   COLORREF text_ = 0;
   UINT dpi_ = 96;
   double scale_ = 1;
-  std::unique_ptr<DibSection> dense_;  // the scaled canvas as shown, on a dense screen
-  HWND lastFocus_ = nullptr;           // the control that gets the focus back when the window is activated
+  std::unique_ptr<DibSection> dense_;         // the scaled canvas as shown, on a dense screen
+  HWND lastFocus_ = nullptr;                  // the control that gets the focus back when the window is activated
+  std::array<std::wstring, 4> descriptions_;  // by button, layout::kButton1..kButton4
+  HWND tooltip_ = nullptr;
   AccessibleBoard board_{cells(), form(), boardFocus()};
 };
 

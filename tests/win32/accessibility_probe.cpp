@@ -10,6 +10,8 @@
 //        accessibility_probe focus           the board's focus and selection, "focus K|none" and
 //                                            "selection K|none", then "state K STATES" for each
 //                                            cell (of focusable selectable focused selected)
+//        accessibility_probe buttons         "button NAME|DESCRIPTION" for each button, in tab order
+//        accessibility_probe tooltip         "tooltip TEXT" for each tooltip the game shows
 // Places are on the screen; roles are "table", "cell" or a number; the
 // board's parent "window" when it is the game's window.
 // Status 1 when the game's window is not there, 2 when it answers wrongly.
@@ -17,6 +19,8 @@
 #include <objbase.h>
 #include <oleacc.h>
 #include <windows.h>
+
+#include <commctrl.h>
 
 #include <string>
 #include <string_view>
@@ -141,6 +145,44 @@ int focus(HWND window) {
   return 0;
 }
 
+std::string descriptionOf(IAccessible* object, const VARIANT& id) {
+  BSTR text = nullptr;
+  if (FAILED(object->get_accDescription(id, &text)) || !text) return "";
+  std::string out = narrow(std::wstring_view(text, SysStringLen(text)));
+  SysFreeString(text);
+  return out;
+}
+
+int buttons(HWND window) {
+  for (layout::ControlId id : layout::kTabOrder) {
+    IAccessible* button = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(GetDlgItem(window, controlId(id)), OBJID_CLIENT, IID_IAccessible,
+                                          reinterpret_cast<void**>(&button))))
+      return 2;
+    const VARIANT self = child(CHILDID_SELF);
+    say("button " + nameOf(button, self) + "|" + descriptionOf(button, self));
+    button->Release();
+  }
+  return 0;
+}
+
+// The tooltips shown: top-level windows of the common controls' tooltip
+// class, of the game's thread, with their text.
+BOOL CALLBACK sayTooltip(HWND window, LPARAM) {
+  wchar_t type[64];
+  if (!IsWindowVisible(window) || !GetClassNameW(window, type, 64) || std::wstring_view(type) != TOOLTIPS_CLASSW)
+    return TRUE;
+  wchar_t text[256] = {};
+  SendMessageW(window, WM_GETTEXT, 256, reinterpret_cast<LPARAM>(text));
+  say("tooltip " + narrow(text));
+  return TRUE;
+}
+
+int tooltip(HWND window) {
+  EnumThreadWindows(GetWindowThreadProcessId(window, nullptr), sayTooltip, 0);
+  return 0;
+}
+
 HWND gameWindow = nullptr;
 HWND label2 = nullptr;
 
@@ -205,6 +247,10 @@ int wmain(int argc, wchar_t** argv) {
     status = board(gameWindow);
   else if (command == L"focus")
     status = focus(gameWindow);
+  else if (command == L"buttons")
+    status = buttons(gameWindow);
+  else if (command == L"tooltip")
+    status = tooltip(gameWindow);
   else if (command == L"events" && argc > 2)
     status = events(_wtoi(argv[2]));
   CoUninitialize();

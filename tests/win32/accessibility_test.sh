@@ -7,6 +7,8 @@
 #            the names after a move
 #   events   a crosses giveaway to its end: one name change for each cell that
 #            took a cross, and the result's name change and live-region event
+#   descriptions  each button's game as its description and its tooltip, in
+#            English, and in Russian where the user's interface language is
 #   focus    Tab onto the board and arrows: the marked cell focused and
 #            selected, answered as the focus and the selection, and a focus
 #            event on each cell the mark moves to
@@ -120,6 +122,47 @@ $(heard_cells)
 not
 $expected"
     tr -d '\r' <"$scratch/events"
+    ;;
+
+  descriptions)
+    # In tab order.
+    captions=("Крестики-нолики" "Поддавки" "Крестики поддавки" "Пасс")
+    en=("you and the computer take turns; three of your crosses in a line win"
+        "whoever completes a line of their own marks loses" "both place crosses; whoever completes any line loses"
+        "the computer opens")
+    ru=("вы и компьютер ходите по очереди; три ваших крестика в ряд — победа"
+        "кто выстроит ряд из своих знаков, тот проиграл" "оба ставят крестики; кто выстроит любой ряд, тот проиграл"
+        "первый ход делает компьютер")
+    for language in en ru; do
+      declare -n said=$language
+      if [ $language = ru ]; then
+        kill "$game_pid"
+        wait "$game_pid" 2>/dev/null
+        # Wine takes the user's language from the C library's locale: a
+        # Russian one of the test's own.
+        mkdir -p "$scratch/locale" && localedef -i ru_RU -f UTF-8 "$scratch/locale/ru_RU.UTF-8" 2>/dev/null ||
+          fail "no Russian locale could be made"
+        LOCPATH=$scratch/locale LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 start_game "$run"
+      else
+        start_game "$run"
+      fi
+      find_client
+      want=$(for i in 0 1 2 3; do echo "button ${captions[i]}|${said[i]}"; done)
+      got=$(wine "$reader" buttons 2>/dev/null | tr -d '\r')
+      echo "$got"
+      [ "$got" = "$want" ] || fail "$language: the buttons say
+$got
+not
+$want"
+      # The pointer resting on Пасс shows its tooltip.
+      read -r x y w h <<<"$(place Button3)"
+      xdotool mousemove --sync $((origin_x + x + w / 2)) $((origin_y + y + h / 2))
+      tip_shown() { wine "$reader" tooltip 2>/dev/null | tr -d '\r' | grep -Fxq "tooltip ${said[3]}"; }
+      wait_until 20 tip_shown || fail "$language: no tooltip \"${said[3]}\": $(wine "$reader" tooltip | tr -d '\r')"
+      echo "tooltip ${said[3]}"
+      xdotool mousemove 0 0
+      unset -n said
+    done
     ;;
 
   focus)
