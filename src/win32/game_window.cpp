@@ -137,21 +137,27 @@ void GameWindow::layOut(HINSTANCE instance) {
   for (ControlId id : {kLabel2, kLabel1}) make(id, L"STATIC", SS_LEFT | SS_NOPREFIX | SS_NOTIFY);
   fitLabel2();
   lastFocus_ = control(kTabOrder.front());
-  describeButtons(instance);
+  describeButtons();
 }
 
 // What each button's game is, in Russian where the user's interface
-// language is Russian and else in English: its tooltip, and its
-// description to screen readers.
-void GameWindow::describeButtons(HINSTANCE instance) {
-  using namespace layout;
-  const Language language =
-      PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_RUSSIAN ? Language::russian : Language::english;
-  tooltip_ =
-      CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
-                      CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, instance, nullptr);
-  for (ControlId id : kTabOrder) {
-    descriptions_[id] = widen(buttonDescription(id, language));
+// language is Russian and else in English: its description to screen
+// readers, and its tooltip once the window is shown.
+void GameWindow::describeButtons() {
+  const layout::Language language =
+      PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_RUSSIAN ? layout::Language::russian : layout::Language::english;
+  for (layout::ControlId id : layout::kTabOrder) descriptions_[id] = widen(buttonDescription(id, language));
+}
+
+// Made once the window is shown, after any error box of the start-up: with
+// the tooltip made before the box, the window under Wine missed the clicks
+// that came after the box.
+void GameWindow::showTooltips() {
+  if (tooltip_) return;
+  tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr,
+                             reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window_, GWLP_HINSTANCE)), nullptr);
+  for (layout::ControlId id : layout::kTabOrder) {
     TTTOOLINFOW tool{};
     tool.cbSize = sizeof tool;
     tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
@@ -219,6 +225,7 @@ void GameWindow::showCanvas(HDC dc, const RECT& part) {
 void GameWindow::show(int how) {
   ShowWindow(window_, how);
   UpdateWindow(window_);
+  showTooltips();
 }
 
 LRESULT CALLBACK GameWindow::formProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {

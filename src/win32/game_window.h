@@ -59,7 +59,8 @@ class GameWindow final : private DibSection, public FormHost {
   // Tab from `from` (a button, or the window itself: the board).
   void moveFocus(HWND from, bool backwards);
   void fitLabel2();
-  void describeButtons(HINSTANCE instance);
+  void describeButtons();
+  void showTooltips();
   HWND control(layout::ControlId id) const { return controls_[id]; }
 
   HWND window_ = nullptr;

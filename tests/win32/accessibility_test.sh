@@ -191,9 +191,12 @@ $want"
 $(board_focus)
 not
 $want"
-    # Up, Left, Down: top middle (4), top left (1), middle left (2).
-    for arrow in Up Left Down; do xdotool key --clearmodifiers $arrow; done
-    wait_until 10 focus_is 2 || fail "after the arrows the board says $(board_focus | head -n 1)"
+    # Up, Left, Down: top middle (4), top left (1), middle left (2); each
+    # once the board has taken the one before.
+    for step in Up:4 Left:1 Down:2; do
+      xdotool key --clearmodifiers "${step%:*}"
+      wait_until 10 focus_is "${step#*:}" || fail "after ${step%:*} the board says $(board_focus | head -n 1)"
+    done
     heard_focus() { tr -d '\r' <"$scratch/events" | grep '^focus cell '; }
     expected="focus cell 5 centre, empty
 focus cell 4 top middle, empty
