@@ -143,7 +143,8 @@ class CellAccess final : public QAccessibleInterface, public QAccessibleTableCel
 // focus, the marked cell has it.
 class BoardAccess final : public QAccessibleWidget, public QAccessibleTableInterface {
  public:
-  explicit BoardAccess(GameWindow& window) : QAccessibleWidget(window.board(), QAccessible::Table), window_(window) {
+  // `stop`: the board's stop of the focus in `window`.
+  BoardAccess(GameWindow& window, QWidget* stop) : QAccessibleWidget(stop, QAccessible::Table), window_(window) {
     for (int row = 1; row <= 3; ++row)
       for (int col = 1; col <= 3; ++col) {
         auto* cell = new CellAccess(*this, cellIndex(col, row));
@@ -163,7 +164,7 @@ class BoardAccess final : public QAccessibleWidget, public QAccessibleTableInter
   // The index of cell k among the board's children.
   static int indexOf(int k) { return (rowOf(k) - 1) * 3 + columnOf(k) - 1; }
   // Whether cell k has the focus: the board's stop has it, and the mark is on k.
-  bool focusedOn(int k) const { return window_.board()->hasFocus() && window_.boardFocus().cell() == k; }
+  bool focusedOn(int k) const { return widget()->hasFocus() && window_.boardFocus().cell() == k; }
 
   QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(&window_); }
   QAccessibleInterface* child(int index) const override {
@@ -244,6 +245,7 @@ QAccessible::State CellAccess::state() const {
   s.focused = board_.focusedOn(k_);
   return s;
 }
+
 namespace {
 
 QAccessibleInterface* gameInterfaces(const QString&, QObject* object) {
@@ -252,7 +254,7 @@ QAccessibleInterface* gameInterfaces(const QString&, QObject* object) {
   if (gameOf(object) != nullptr) return new WindowAccess(static_cast<QWidget*>(object));
   // Known by its name: the toolkit may ask for it before the window holds it.
   if (AccessibleGame* game = gameOf(object->parent()); game != nullptr && object->objectName() == kBoardStopName)
-    return new BoardAccess(game->window());
+    return new BoardAccess(game->window(), static_cast<QWidget*>(object));
   if (gameOf(object->parent()) != nullptr && object->objectName() == text(layout::kControls[layout::kLabel2].name))
     return new ResultAccess(static_cast<QWidget*>(object));
   return nullptr;
