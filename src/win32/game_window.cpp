@@ -142,18 +142,17 @@ void GameWindow::layOut(HINSTANCE instance) {
 
 // What each button's game is, in Russian where the user's interface
 // language is Russian and else in English: its description to screen
-// readers, and its tooltip once the window is shown.
+// readers, and its tooltip.
 void GameWindow::describeButtons() {
   const layout::Language language =
       PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_RUSSIAN ? layout::Language::russian : layout::Language::english;
   for (layout::ControlId id : layout::kTabOrder) descriptions_[id] = widen(buttonDescription(id, language));
 }
 
-// Made once the window is shown, after any error box of the start-up: with
-// the tooltip made before the box, the window under Wine missed the clicks
-// that came after the box.
-void GameWindow::showTooltips() {
-  if (tooltip_) return;
+// Made as the pointer first comes onto a button: under Wine, a tooltip
+// made as the window was first shown after an error box of the start-up
+// left Wine taking the window to be at the screen's corner, where it was not.
+void GameWindow::makeTooltips() {
   tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr,
                              reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window_, GWLP_HINSTANCE)), nullptr);
@@ -225,7 +224,6 @@ void GameWindow::showCanvas(HDC dc, const RECT& part) {
 void GameWindow::show(int how) {
   ShowWindow(window_, how);
   UpdateWindow(window_);
-  showTooltips();
 }
 
 LRESULT CALLBACK GameWindow::formProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -370,6 +368,12 @@ void GameWindow::command(int id) {
 LRESULT CALLBACK GameWindow::buttonProc(HWND button, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR id,
                                         DWORD_PTR self) {
   auto* window = reinterpret_cast<GameWindow*>(self);
+  if (message == WM_MOUSEMOVE && !window->tooltip_) {
+    window->makeTooltips();
+    // The tooltip watches the buttons from the next message on: it hears of this one too.
+    MSG move{button, message, wparam, lparam, GetMessageTime(), {}};
+    SendMessageW(window->tooltip_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&move));
+  }
   if (message == WM_KEYDOWN && window->onButtonKey(static_cast<layout::ControlId>(id), wparam)) return 0;
   if (LRESULT answer; window->board_.answerButton(button, window->descriptions_[id], message, wparam, lparam, answer))
     return answer;

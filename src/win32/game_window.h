@@ -60,7 +60,7 @@ class GameWindow final : private DibSection, public FormHost {
   void moveFocus(HWND from, bool backwards);
   void fitLabel2();
   void describeButtons();
-  void showTooltips();
+  void makeTooltips();
   HWND control(layout::ControlId id) const { return controls_[id]; }
 
   HWND window_ = nullptr;
