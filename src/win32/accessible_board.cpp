@@ -16,8 +16,10 @@ namespace {
 constexpr GUID kLiveSettingProperty{0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
 constexpr LONG kPolite = 1;  // the live setting that waits for the reader to finish what it says
 
-// The board's note to itself, posted after the game drew.
+// The board's notes to itself, posted after the game drew, and after the
+// window gained the focus.
 constexpr UINT kLookAtCells = WM_APP + 21;
+constexpr UINT kTellFocus = WM_APP + 22;
 
 constexpr LONG kCells = 9;
 
@@ -333,6 +335,11 @@ bool AccessibleBoard::answer(UINT message, WPARAM wparam, LPARAM lparam, LRESULT
     return true;
   }
   if (message == WM_DESTROY) detach();  // and the window goes on with its own handling
+  if (message == kTellFocus) {
+    tellFocus();
+    result = 0;
+    return true;
+  }
   if (message == kLookAtCells) {
     looking_ = false;
     nameChangedCells();
@@ -370,14 +377,23 @@ void AccessibleBoard::nameChangedCells() {
 
 // Readers follow the focus to the marked cell as the board gains it and as
 // the mark moves: the cell is focused and selected.
+// As the window gains the focus, once Windows has told of the window's own
+// focus, which it does after the window has heard of it: a reader follows
+// the last focus it is told of.
 void AccessibleBoard::followMark() {
   if (!window_) return;
   const int now = GetFocus() == window_ ? mark_.cell() : 0;
   if (now == focused_) return;
+  const bool gained = focused_ == 0;
   focused_ = now;
   if (now == 0) return;
-  NotifyWinEvent(EVENT_OBJECT_FOCUS, window_, OBJID_CLIENT, now);
-  NotifyWinEvent(EVENT_OBJECT_SELECTION, window_, OBJID_CLIENT, now);
+  if (!gained || !PostMessageW(window_, kTellFocus, 0, 0)) tellFocus();
+}
+
+void AccessibleBoard::tellFocus() {
+  if (!window_ || focused_ == 0) return;
+  NotifyWinEvent(EVENT_OBJECT_FOCUS, window_, OBJID_CLIENT, focused_);
+  NotifyWinEvent(EVENT_OBJECT_SELECTION, window_, OBJID_CLIENT, focused_);
 }
 
 // A new game empties an empty label: that is no change.

@@ -37,7 +37,8 @@ class AccessibleBoard {
   // cells' places on the screen follow.
   void setScale(double scale);
   // The window's messages that are the board's: the request for its client
-  // area's accessible object, and the board's own note to look at the cells.
+  // area's accessible object, and the board's own notes to look at the
+  // cells and to tell of the focus.
   bool answer(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result);
   // A reader's request to `button` for its object: the system's own, with
   // `description` as its description. False for any other message.
@@ -52,6 +53,8 @@ class AccessibleBoard {
 
  private:
   void nameChangedCells();
+  // Readers hear that the cell with the focus has it, and is selected.
+  void tellFocus();
   // The first request from a reader: COM on this thread, and Label2 made a
   // polite live region.
   void serveReaders();

@@ -203,6 +203,8 @@ void CALLBACK heard(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG i
     who = "Label2";
   else if (window == gameWindow && object == OBJID_CLIENT && id >= 1 && id <= 9)
     who = "cell " + std::to_string(id);
+  else if (window == gameWindow && object == OBJID_CLIENT && id == CHILDID_SELF && event == EVENT_OBJECT_FOCUS)
+    who = "board";
   else
     return;
   IAccessible* source = nullptr;

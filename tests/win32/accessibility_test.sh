@@ -212,7 +212,9 @@ $expected"
     # Tab on: the board and its cells let go of the focus.
     xdotool key --clearmodifiers Tab
     wait_until 10 focus_is none || fail "after Tab off the board it says $(board_focus | head -n 1)"
-    heard_focus
+    # Wine tells of the window's own focus after the centre's: a reader then
+    # asks the board for its focus, the centre, as above.
+    tr -d '\r' <"$scratch/events" | grep '^focus '
     ;;
 
   *) fail "unknown case $case" ;;
