@@ -59,12 +59,18 @@ std::string roleOf(IAccessible* object, const VARIANT& id) {
   }
 }
 
+// A text an object answered, freed; empty when it answered none.
+std::string answered(HRESULT status, BSTR text) {
+  if (FAILED(status) || !text) return "";
+  std::string out = narrow(std::wstring_view(text, SysStringLen(text)));
+  SysFreeString(text);
+  return out;
+}
+
 std::string nameOf(IAccessible* object, const VARIANT& id) {
   BSTR name = nullptr;
-  if (FAILED(object->get_accName(id, &name)) || !name) return "";
-  std::string text = narrow(std::wstring_view(name, SysStringLen(name)));
-  SysFreeString(name);
-  return text;
+  const HRESULT status = object->get_accName(id, &name);
+  return answered(status, name);
 }
 
 std::string placeOf(IAccessible* object, const VARIANT& id) {
@@ -147,10 +153,8 @@ int focus(HWND window) {
 
 std::string descriptionOf(IAccessible* object, const VARIANT& id) {
   BSTR text = nullptr;
-  if (FAILED(object->get_accDescription(id, &text)) || !text) return "";
-  std::string out = narrow(std::wstring_view(text, SysStringLen(text)));
-  SysFreeString(text);
-  return out;
+  const HRESULT status = object->get_accDescription(id, &text);
+  return answered(status, text);
 }
 
 int buttons(HWND window) {
