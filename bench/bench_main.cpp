@@ -67,7 +67,10 @@ int main(int argc, char** argv) {
   const std::string xDisplay = qEnvironmentVariable("VELMARO_BENCH_DISPLAY").toStdString();
   StartupPair offscreen, underX;
   if (!filtered) {
-    offscreen = measureStartup(VELMARO_GAME, VELMARO_PLAIN_WINDOW, "offscreen", "", kStartupPairs);
+    // Offscreen on the screens bench/run gives, where it gives them.
+    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    const std::string offscreenPlatform = platform.startsWith("offscreen") ? platform.toStdString() : "offscreen";
+    offscreen = measureStartup(VELMARO_GAME, VELMARO_PLAIN_WINDOW, offscreenPlatform, "", kStartupPairs);
     if (!xDisplay.empty()) underX = measureStartup(VELMARO_GAME, VELMARO_PLAIN_WINDOW, "xcb", xDisplay, kStartupPairs);
   }
 
@@ -127,16 +130,21 @@ int main(int argc, char** argv) {
     else
       std::printf("start-up under Xvfb: no X server given (VELMARO_BENCH_DISPLAY), not measured\n");
   }
-  const double click = ns("clickToFrame/manual_time");
-  const bool clickFast = click > 0 && click < 1e6;
-  const char* clickVerdict = click > 0 ? verdict(clickFast) : "not measured";
-  std::printf("click to repainted frame %.1f us (goal < 1000 us: %s)\n", click / 1e3, verdict(clickFast));
+  const double click = ns("clickToFrame/1/manual_time"), denseClick = ns("clickToFrame/3/manual_time");
+  const bool clickFast = click > 0 && click < 1e6 && denseClick > 0 && denseClick < 1e6;
+  const bool denseKeepsUp = click > 0 && denseClick > 0 && denseClick <= 6 * click;
+  const char* clickVerdict = click > 0 ? verdict(clickFast && denseKeepsUp) : "not measured";
+  std::printf("click to repainted frame %.1f us; at 3x %.1f us, %.2fx (goal < 1000 us: %s; at 3x within 6x: %s)\n",
+              click / 1e3, denseClick / 1e3, denseClick / click, verdict(clickFast), verdict(denseKeepsUp));
+  const double whole = ns("clickToWholeFrame/1/manual_time"), denseWhole = ns("clickToWholeFrame/3/manual_time");
+  std::printf("click to the whole window repainted %.1f us; at 3x %.1f us, %.2fx\n", whole / 1e3, denseWhole / 1e3,
+              denseWhole / whole);
   const double bomb = ns("refuseRunLengthBomb");
   const char* bombVerdict = bomb > 0 ? verdict(bomb < 5e6) : "not measured";
   std::printf("run-length bomb of 20 MB refused in %.1f us (goal < 5 ms: %s)\n", bomb / 1e3, bombVerdict);
   std::printf(
       "summary: turn under 500 ns %s, 100x negamax %s, start-up 1.05x %s, start-up memory +1 MiB %s, click under 1 ms "
-      "%s, bomb refused under 5 ms %s\n",
+      "and at 3x within 6x %s, bomb refused under 5 ms %s\n",
       turnsMeasured ? verdict(turnsFast) : "not measured", turnsMeasured ? verdict(turnsFaster) : "not measured",
       filtered ? "not measured" : verdict(startFast), filtered ? "not measured" : verdict(startSmall), clickVerdict,
       bombVerdict);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "book_entry.h"
 #include "patterns/book.h"
 
 namespace velmaro::testing {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "book_entry.h"
 #include "classic/classic_books.h"
 #include "crosses/crosses_books.h"
 #include "giveaway/giveaway_books.h"

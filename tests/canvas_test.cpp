@@ -4,9 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <string>
 #include <vector>
 
+#include "app/pictures.h"
 #include "kit/canvas_window.h"
+#include "kit/dense_pictures.h"
 #include "replay/replay.h"
 
 namespace velmaro {
@@ -45,6 +50,25 @@ TEST(Canvas, StartsLightGreenAndDrawsOpaqueAtTheCornerCutToTheClientArea) {
   }
 }
 
+// In memory of its own a canvas holds only the rows drawn on, and those
+// between them: a drawing below the rows held adds rows and keeps what the
+// rows held showed; the rest stays the light green without memory.
+TEST(Canvas, HoldsOnlyTheRowsDrawnOn) {
+  Canvas canvas;
+  EXPECT_EQ(canvas.heldRows(), 0);
+  canvas.draw(square(4, 0xff112233u), 10, 20);
+  EXPECT_EQ(canvas.heldTop(), 20);
+  EXPECT_EQ(canvas.heldRows(), 4);
+  canvas.draw(square(4, 0xff445566u), 0, 100);
+  EXPECT_EQ(canvas.heldTop(), 20);
+  EXPECT_EQ(canvas.heldRows(), 84);
+  EXPECT_EQ(canvas.pixel(10, 20), 0xff112233u);
+  EXPECT_EQ(canvas.pixel(3, 103), 0xff445566u);
+  EXPECT_EQ(canvas.pixel(10, 50), 0xffc0dcc0u);
+  EXPECT_EQ(canvas.pixel(10, 0), 0xffc0dcc0u);
+  EXPECT_EQ(canvas.row(5)[0], 0xffc0dcc0u);
+}
+
 TEST(Canvas, DrawsIntoMemoryTheFrontEndHandsIt) {
   std::vector<std::uint32_t> memory(static_cast<std::size_t>(Canvas::kWidth) * Canvas::kHeight, 0);
   Canvas canvas(memory.data());
@@ -57,7 +81,8 @@ TEST(Canvas, DrawsIntoMemoryTheFrontEndHandsIt) {
 // squares of one colour each (the board background is grey).
 class ShowingWindow final : public CanvasWindow {
  public:
-  bool loadBitmap(TBitmap& into, const std::string& file, std::string&) override {
+  bool readPicture(TBitmap& into, const std::string& file, std::string&) override {
+    ++reads[file];
     into = file == "tic2.bmp" ? square(300, 0xff808080u) : square(80, 0xff000000u | static_cast<unsigned>(file[3]));
     into.name = file;
     return true;
@@ -67,6 +92,7 @@ class ShowingWindow final : public CanvasWindow {
   void showError(std::string_view) override {}
   void terminate() override {}
   std::vector<layout::Rect> asked;
+  std::map<std::string, int> reads;  // by file
 
  protected:
   void showDrawn(const layout::Rect& part, const layout::Rect&) override { asked.push_back(part); }
@@ -132,9 +158,35 @@ TEST(RepaintRule, ACanvasAtANewScaleIsFilledByTheNextRepaintAndFollowsTheGame) {
   EXPECT_EQ(window.scaledCanvas(), nullptr);
 }
 
-TEST(Layout, TabOrderListsTheButtonsByTheirTabOrder) {
-  for (std::size_t i = 0; i < layout::kTabOrder.size(); ++i)
-    EXPECT_EQ(layout::kControls[layout::kTabOrder[i]].tabOrder, static_cast<int>(i));
+// Each picture file is read once, at the game's door: the four pictures,
+// and for each density the screen shows the same drawn for it, whether the
+// window knows its scale before the game reads its pictures or only later.
+TEST(PictureDoor, ReadsEveryFileOnce) {
+  for (bool scaleFirst : {true, false}) {
+    SCOPED_TRACE(scaleFirst ? "the scale known first" : "the scale known after the pictures are read");
+    ShowingWindow window;
+    ScriptedRandom chance;
+    TForm1 form(window, chance);
+    if (scaleFirst) window.setScale(2);
+    form.FormCreate();
+    window.setScale(2);
+    window.repaintCanvas(form);
+    window.setScale(3);  // the window moved to a screen of another density
+    window.repaintCanvas(form);
+    std::map<std::string, int> once;
+    for (std::string_view file : kPictureFiles)
+      for (int factor : {1, 2, 3}) once[densePictureName(file, factor)] = 1;
+    EXPECT_EQ(window.reads, once);
+  }
+}
+
+TEST(Layout, TheTabOrderHoldsEachButtonOnceAndNoLabel) {
+  for (std::size_t id = 0; id < layout::kControls.size(); ++id) {
+    const auto control = static_cast<layout::ControlId>(id);
+    const bool button = layout::kControls[id].kind == layout::Kind::button;
+    EXPECT_EQ(std::count(layout::kTabOrder.begin(), layout::kTabOrder.end(), control), button ? 1 : 0);
+    EXPECT_EQ(layout::tabIndexOf(control) >= 0, button) << layout::kControls[id].name;
+  }
 }
 
 }  // namespace

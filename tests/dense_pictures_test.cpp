@@ -30,13 +30,13 @@ TEST(DensePictures, AreNamedByTheirFactorBeforeTheExtension) {
 }
 
 TEST(DensePictures, AreUsedOnlyAsAWholeSetOfTheExactSize) {
-  const std::array<TBitmap, 2> pictures{halves(4, 3, 2), halves(5, 2, 1)};
+  const std::array<PictureSize, 2> pictures{PictureSize{4, 3}, PictureSize{5, 2}};
   const std::array<TBitmap, 2> right{halves(8, 6, 4), halves(10, 4, 2)};
   EXPECT_TRUE(denseSetFits(pictures, right, 2));
   EXPECT_FALSE(denseSetFits(pictures, right, 3)) << "a set of another factor";
   EXPECT_FALSE(denseSetFits(pictures, {right[0], TBitmap{}}, 2)) << "one missing or unreadable";
   EXPECT_FALSE(denseSetFits(pictures, {right[0], halves(10, 5, 2)}, 2)) << "one a row too tall";
-  EXPECT_FALSE(denseSetFits({pictures[0], TBitmap{}}, right, 2)) << "a picture that was not read";
+  EXPECT_FALSE(denseSetFits({pictures[0], PictureSize{}}, right, 2)) << "a picture that was not read";
 }
 
 TEST(DensePictures, WholeFactorsRepeatEveryPixel) {
@@ -75,6 +75,26 @@ TEST(DensePictures, ScalesBetweenWholeFactorsBlurAnEdgeByOnePixelAtMost) {
       }
     }
     EXPECT_LE(mixed_columns, 1) << c.width << " at " << c.scale;
+  }
+}
+
+// A picture larger than the canvas is worked out only as far as the canvas
+// shows it: its top-left part, pixel for pixel the same as the picture
+// scaled whole.
+TEST(DensePictures, ScaledOnlyAsFarAsTheLimitAndTheSameThere) {
+  TBitmap picture{"dots", 60, 50, {}};
+  for (int i = 0; i < 60 * 50; ++i)
+    picture.pixels.push_back(0xff000000u | static_cast<std::uint32_t>(i * 2654435761u >> 8));
+  for (const auto& [factor, scale] :
+       {std::pair{1, 1.0}, {1, 1.5}, {1, 2.0}, {1, 2.5}, {1, 3.0}, {2, 1.5}, {2, 2.0}, {2, 3.0}}) {
+    SCOPED_TRACE(std::to_string(factor) + "x at " + std::to_string(scale));
+    const TBitmap whole = scaledPicture(picture, factor, scale);
+    const TBitmap part = scaledPicture(picture, factor, scale, 37, 41);
+    ASSERT_EQ(part.width, std::min(37, whole.width));
+    ASSERT_EQ(part.height, std::min(41, whole.height));
+    for (int y = 0; y < part.height; ++y)
+      for (int x = 0; x < part.width; ++x)
+        ASSERT_EQ(part.pixels[y * part.width + x], whole.pixels[y * whole.width + x]) << x << "," << y;
   }
 }
 

@@ -14,6 +14,7 @@
 #include "kit/bitmap_file.h"
 #include "kit/key_codes.h"
 #include "kit/scaled_canvas.h"
+#include "recording_front_end.h"
 #include "replay/replay.h"
 
 namespace velmaro {
@@ -21,49 +22,14 @@ namespace {
 
 using namespace layout;
 
-// A front end that shows nothing and records what the host asks of it. Its
-// pictures are single pixels named after their files; `unreadable` is not.
-class RecordingFrontEnd final : public FormHost {
- public:
-  explicit RecordingFrontEnd(RandomSource& chance, StartupProbe probe = StartupProbe(false),
-                             std::string unreadable = "")
-      : FormHost(chance, probe), unreadable_(std::move(unreadable)) {}
-
-  bool loadBitmap(TBitmap& into, const std::string& file, std::string& problem) override {
-    if (file == unreadable_) {
-      problem = "it is not there";
-      return false;
-    }
-    into = TBitmap{file, 1, 1, {0xff000000u}};
-    return true;
-  }
-  void setLabel2(std::string_view) override {}
-  using FormHost::waitsForFirstFrame;
-
-  std::vector<std::string> asked;
-
- protected:
-  void enableButton(ControlId button, bool enabled) override {
-    asked.push_back(std::string(kControls[button].name) + (enabled ? " on" : " off"));
-  }
-  void passFocus(ControlId from, ControlId to) override {
-    asked.push_back("focus " + std::string(kControls[from].name) + " to " + std::string(kControls[to].name));
-  }
-  void showErrorBox(std::string_view message) override { asked.push_back("box: " + std::string(message)); }
-  void endProgram() override { asked.push_back("end"); }
-  void quit(int status) override { asked.push_back("quit " + std::to_string(status)); }
-  void showDrawn(const Rect&, const Rect&) override {}
-
- private:
-  std::string unreadable_;
-};
+using testing::RecordingFrontEnd;
 
 TEST(FormHost, EventsReachTheFormOnlyOnceItIsCreatedAndUntilTheProgramEnds) {
   ScriptedRandom chance;
   RecordingFrontEnd host(chance);
   const Point centre = pressPointOf(5);
   host.click(kButton1);
-  EXPECT_FALSE(host.key(std::nullopt, kKeyEscape));
+  EXPECT_FALSE(host.key(std::nullopt, kKeyEscape).taken);
   EXPECT_EQ(host.form().mode, kNoGame);
   EXPECT_TRUE(host.asked.empty());
 
@@ -74,31 +40,41 @@ TEST(FormHost, EventsReachTheFormOnlyOnceItIsCreatedAndUntilTheProgramEnds) {
   host.press(centre.x, centre.y);
   EXPECT_EQ(host.form().pboard[5], kCross);
   EXPECT_EQ(host.cells().at(5), 'X') << "the screen follows what the game drew";
-  EXPECT_FALSE(host.key(kButton2, 'A'));
+  EXPECT_FALSE(host.key(FocusStop::on(kButton2), 'A').taken);
   EXPECT_TRUE(host.running());
 
-  EXPECT_TRUE(host.key(std::nullopt, kKeyEscape));
+  EXPECT_TRUE(host.key(std::nullopt, kKeyEscape).taken);
   EXPECT_FALSE(host.running());
   // After the end, nothing reaches the form, and every key is the game's.
   host.click(kButton1);
   host.press(pressPointOf(1).x, pressPointOf(1).y);
-  EXPECT_TRUE(host.key(kButton1, kKeyEscape));
+  EXPECT_TRUE(host.key(FocusStop::on(kButton1), kKeyEscape).taken);
   EXPECT_EQ(host.form().mode, kGiveaway);
   EXPECT_EQ(host.form().pboard[1], kEmpty);
-  EXPECT_EQ(host.asked, (std::vector<std::string>{"Button3 on", "focus Button3 to Button1", "Button3 off", "end"}));
+  EXPECT_EQ(host.asked, (std::vector<std::string>{"Button3 on", "Button3 off", "end"}));
 }
 
 TEST(FormHost, EscEndsTheProgramWhateverHasTheFocusAndOtherKeysAreTheToolkits) {
-  const std::optional<ControlId> focuses[] = {std::nullopt, kButton1, kButton2, kButton3, kButton4};
+  const std::optional<FocusStop> focuses[] = {std::nullopt,
+                                              FocusStop::board(),
+                                              FocusStop::on(kButton1),
+                                              FocusStop::on(kButton2),
+                                              FocusStop::on(kButton3),
+                                              FocusStop::on(kButton4)};
   for (const auto focus : focuses) {
     ScriptedRandom chance;
     RecordingFrontEnd host(chance);
     host.createForm();
+    // On the board Space and Enter are its own, pressing the marked cell.
+    const bool onBoard = focus && focus->isBoard();
     for (std::uint16_t other : {kKeyTab, kKeyReturn, kKeySpace, std::uint16_t{'A'}})
-      EXPECT_FALSE(host.key(focus, other));
+      EXPECT_EQ(host.key(focus, other).taken, onBoard && pressesMark(other)) << "key " << other;
     EXPECT_TRUE(host.running());
-    EXPECT_TRUE(host.key(focus, kKeyEscape));
-    EXPECT_EQ(host.asked, std::vector<std::string>{"end"}) << (focus ? kControls[*focus].name : "the window");
+    EXPECT_TRUE(host.key(focus, kKeyEscape, kControlHeld).taken) << "Esc with Ctrl held";
+    const std::string where = std::string(!focus             ? "the window"
+                                          : focus->isBoard() ? "the board"
+                                                             : kControls[*focus->button].name);
+    EXPECT_EQ(host.asked, std::vector<std::string>{"end"}) << where;
   }
 }
 
@@ -141,14 +117,13 @@ TEST(FormHost, ABoardKeyIsExactlyAClickOnItsCell) {
                                         : columnOf(mark.cell()) > columnOf(k) ? kKeyLeft
                                         : rowOf(mark.cell()) < rowOf(k)       ? kKeyDown
                                                                               : kKeyUp;
-            EXPECT_TRUE(keys.boardKey(true, arrow));
-            mark.move(arrow);
+            EXPECT_EQ(keys.key(FocusStop::board(), arrow).mark, std::optional(mark.move(arrow) ? mark.cell() : 0));
             EXPECT_EQ(keys.boardFocus().cell(), mark.cell());
           }
           EXPECT_EQ(keys.form().board, mouse.form().board) << "an arrow pressed a cell";
-          EXPECT_TRUE(keys.boardKey(true, i % 2 ? kKeySpace : kKeyReturn));
+          EXPECT_TRUE(keys.key(FocusStop::board(), i % 2 ? kKeySpace : kKeyReturn).taken);
         } else {
-          EXPECT_TRUE(keys.boardKey(false, byKey[i]));
+          EXPECT_TRUE(keys.key(i % 2 ? std::nullopt : std::optional(FocusStop::on(kButton2)), byKey[i]).taken);
         }
         mouse.press(pressPointOf(k).x, pressPointOf(k).y);
         const std::string where =
@@ -164,25 +139,35 @@ TEST(FormHost, ABoardKeyIsExactlyAClickOnItsCell) {
   }
 }
 
-TEST(FormHost, TheMarksKeysAreTheBoardsOnlyWhileItHasTheFocus) {
+TEST(FormHost, TheMarksKeysAreTheBoardsOnlyWhileItHasTheFocusAndNoKeyWithCtrlAltOrMetaIsAMove) {
   ScriptedRandom chance;
   RecordingFrontEnd host(chance);
-  EXPECT_FALSE(host.boardKey(false, '5')) << "before the form is created";
+  EXPECT_FALSE(host.key(std::nullopt, '5').taken) << "before the form is created";
   host.createForm();
   host.click(kButton4);
-  for (std::uint16_t key : {kKeyLeft, kKeyUp, kKeyRight, kKeyDown, kKeySpace, kKeyReturn, kKeyTab, kKeyEscape,
-                            std::uint16_t{'0'}, std::uint16_t{'A'}})
-    EXPECT_FALSE(host.boardKey(false, key)) << "off the board, key " << key << " is the toolkit's";
+  const std::optional<FocusStop> offBoard[] = {std::nullopt, FocusStop::on(kButton1)};
+  for (const auto focus : offBoard)
+    for (std::uint16_t key : {kKeyLeft, kKeyUp, kKeyRight, kKeyDown, kKeySpace, kKeyReturn, kKeyTab, std::uint16_t{'0'},
+                              std::uint16_t{'A'}}) {
+      const EventAnswer answer = host.key(focus, key);
+      EXPECT_FALSE(answer.taken) << "off the board, key " << key << " is the toolkit's";
+      EXPECT_FALSE(answer.mark);
+    }
+  for (unsigned held : {kControlHeld, kAltHeld, kMetaHeld})
+    for (std::uint16_t key : {kKeyUp, kKeySpace, std::uint16_t{'5'}, std::uint16_t{kKeyNumpad0 + 5}})
+      EXPECT_FALSE(host.key(FocusStop::board(), key, held).taken) << "key " << key << " with modifiers " << held;
   EXPECT_EQ(host.boardFocus().cell(), 5);
   EXPECT_EQ(host.cells().text(), "---------");
-  for (std::uint16_t key : {kKeyTab, kKeyEscape, std::uint16_t{'0'}, std::uint16_t{'A'}})
-    EXPECT_FALSE(host.boardKey(true, key)) << "on the board, key " << key << " is the toolkit's";
-  EXPECT_TRUE(host.boardKey(true, kKeyUp));
-  EXPECT_EQ(host.boardFocus().cell(), 4);
+  for (std::uint16_t key : {kKeyTab, std::uint16_t{'0'}, std::uint16_t{'A'}})
+    EXPECT_FALSE(host.key(FocusStop::board(), key).taken) << "on the board, key " << key << " is the toolkit's";
+  const EventAnswer up = host.key(FocusStop::board(), kKeyUp, kShiftHeld);
+  EXPECT_TRUE(up.taken) << "Shift makes no shortcut";
+  EXPECT_EQ(up.mark, std::optional(4));
+  EXPECT_EQ(up.drawn.width, 0);
   EXPECT_EQ(host.cells().text(), "---------") << "the mark is no part of what the game draws";
   host.key(std::nullopt, kKeyEscape);
-  EXPECT_FALSE(host.boardKey(true, kKeySpace)) << "after the end";
-  EXPECT_FALSE(host.boardKey(false, '1'));
+  EXPECT_TRUE(host.key(FocusStop::board(), kKeySpace).taken) << "after the end every key is the game's";
+  EXPECT_EQ(host.boardFocus().cell(), 4);
 }
 
 TEST(FormHost, ADisabledButtonOrALabelTakesNoClick) {
@@ -201,23 +186,61 @@ TEST(FormHost, ADisabledButtonOrALabelTakesNoClick) {
   EXPECT_EQ(chance.draws(), 1) << "a second opening";
   host.click(kButton2);
   EXPECT_TRUE(host.enabled(kButton3));
-  // Before it is disabled, the pass hands the focus on to the next stop.
-  EXPECT_EQ(host.asked,
-            (std::vector<std::string>{"Button3 on", "focus Button3 to Button1", "Button3 off", "Button3 on"}));
+  EXPECT_EQ(host.asked, (std::vector<std::string>{"Button3 on", "Button3 off", "Button3 on"}));
 }
 
-TEST(FormHost, TheNextTabStopIsTheNextEnabledButtonInTheLayoutsOrder) {
+// The pass, disabled while it has the focus, hands it on to the board, the
+// stop after it: a second Space or Enter there plays on the board and keeps
+// the computer's opening. Disabled by a move while it has the focus, the
+// same; while another control has it, the focus stays.
+TEST(FormHost, ThePassHandsTheFocusOnToTheBoardSoASecondPressPlaysThere) {
+  for (ControlId game : {kButton1, kButton2, kButton4}) {
+    Stream chance;
+    RecordingFrontEnd host(chance);
+    host.createForm();
+    host.focus = FocusStop::on(game);
+    host.follow(host.click(game));
+    host.focus = FocusStop::on(kButton3);
+    const EventAnswer pass = host.follow(host.click(kButton3));
+    EXPECT_EQ(pass.focus, std::optional(FocusStop::board())) << kControls[game].name;
+    const std::string opened = host.cells().text();
+    const EventAnswer again = host.follow(host.key(host.focus, kKeySpace));
+    EXPECT_TRUE(again.taken);
+    EXPECT_EQ(host.form().opener, kComputerOpened) << "no new game";
+    for (int k = 1; k <= 9; ++k) {
+      if (opened[k - 1] == 'X' || opened[k - 1] == 'O') EXPECT_EQ(host.cells().at(k), opened[k - 1]) << "cell " << k;
+    }
+  }
+  Stream chance;
+  RecordingFrontEnd host(chance);
+  host.createForm();
+  host.click(kButton1);
+  host.focus = FocusStop::on(kButton3);
+  EXPECT_EQ(host.key(host.focus, '5').focus, std::optional(FocusStop::board())) << "a move while the pass has it";
+  host.click(kButton1);
+  host.focus = FocusStop::on(kButton2);
+  EXPECT_EQ(host.key(host.focus, '5').focus, std::nullopt) << "a move while another button has it";
+}
+
+TEST(FormHost, TheStopsOfTheFocusAreTheEnabledButtonsInTheLayoutsOrderThenTheBoard) {
   ScriptedRandom chance;
   RecordingFrontEnd host(chance);
   host.createForm();
   host.click(kButton1);
-  for (std::size_t i = 0; i < kTabOrder.size(); ++i)
-    EXPECT_EQ(host.nextTabStop(kTabOrder[i]), kTabOrder[(i + 1) % kTabOrder.size()]) << kControls[kTabOrder[i]].name;
-  // A move disables the pass: the stop after Button4 is then Button1.
+  std::vector<FocusStop> stops;
+  for (ControlId id : kTabOrder) stops.push_back(FocusStop::on(id));
+  stops.push_back(FocusStop::board());
+  for (std::size_t i = 0; i < stops.size(); ++i) {
+    EXPECT_EQ(host.nextStop(stops[i]), stops[(i + 1) % stops.size()]) << i;
+    EXPECT_EQ(host.nextStop(stops[(i + 1) % stops.size()], true), stops[i]) << i;
+  }
+  // A move disables the pass: the stop after Button4 is then the board.
   for (int i = 0; i < 10; ++i) chance.add(0.5);
   host.press(pressPointOf(5).x, pressPointOf(5).y);
   EXPECT_FALSE(host.enabled(kButton3));
-  EXPECT_EQ(host.nextTabStop(kButton4), kButton1);
+  EXPECT_EQ(host.nextStop(FocusStop::on(kButton4)), FocusStop::board());
+  EXPECT_EQ(host.nextStop(FocusStop::board(), true), FocusStop::on(kButton4));
+  EXPECT_EQ(host.nextStop(FocusStop::on(kButton3)), FocusStop::board()) << "from the disabled pass itself";
   EXPECT_EQ(host.asked.back(), "Button3 off");
 }
 
@@ -233,20 +256,19 @@ std::string contents(std::FILE* file) {
 class PictureFrontEnd final : public FormHost {
  public:
   explicit PictureFrontEnd(RandomSource& chance) : FormHost(chance, StartupProbe(false)) {}
-  bool loadBitmap(TBitmap& into, const std::string& file, std::string& problem) override {
+  bool readPicture(TBitmap& into, const std::string& file, std::string& problem) override {
     if (!readBmpFile(std::string(VELMARO_PICTURES_DIR) + "/" + file, into, problem)) return false;
     into.name = file;  // as the game reads it, by bare name
     return true;
   }
-  void setLabel2(std::string_view) override {}
 
  protected:
+  void showLabel2(std::string_view) override {}
   void enableButton(ControlId, bool) override {}
-  void passFocus(ControlId, ControlId) override {}
+  bool buttonHasFocus(ControlId) const override { return false; }
   void showErrorBox(std::string_view) override {}
   void endProgram() override {}
   void quit(int) override {}
-  void showDrawn(const Rect&, const Rect&) override {}
 };
 
 // Whether `canvas` shows the picture file `file` at device pixel (x, y),

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "book_entry.h"
 #include "classic/classic_books.h"
 #include "game_fixture.h"
 #include "patterns/book_walk.h"
@@ -99,12 +100,12 @@ TEST_F(Matcher, TheWalkPlaysTheLowestFittingOrientation) {
   // puts the target below the cross, orientation 3 to its right.
   static constexpr Alternative entry[] = {{1, "130", "000", "000"}};
   form.board = byteBoard("100000000");
-  EXPECT_TRUE(form.playEntry<std::uint8_t>(entry, symmetryClass(form.board), form.templ, &TForm1::krestik));
+  EXPECT_TRUE(playEntry<std::uint8_t>(form, chance, entry, symmetryClass(form.board), form.templ, &TForm1::krestik));
   EXPECT_EQ(digits(form.board), "120000000");
   form.board = byteBoard("100200000");  // the cell below is free, the one to the right taken
-  EXPECT_FALSE(form.playEntry<std::uint8_t>(entry, symmetryClass(form.board), form.templ, &TForm1::krestik));
+  EXPECT_FALSE(playEntry<std::uint8_t>(form, chance, entry, symmetryClass(form.board), form.templ, &TForm1::krestik));
   form.board = byteBoard("000000001");  // the opposite corner: turned half
-  EXPECT_TRUE(form.playEntry<std::uint8_t>(entry, symmetryClass(form.board), form.templ, &TForm1::krestik));
+  EXPECT_TRUE(playEntry<std::uint8_t>(form, chance, entry, symmetryClass(form.board), form.templ, &TForm1::krestik));
   EXPECT_EQ(digits(form.board), "000000021");
   EXPECT_EQ(form.patt1, (PatternRow{'1', '3', '0'}));
 }
@@ -113,8 +114,8 @@ TEST_F(Matcher, AFullBoardFitsNoTemplateWithATarget) {
   for (int i = 0; i < 200; ++i) chance.add(0.5);
   for (const Alternative& alt : kClassicBookBRows) {
     form.board = byteBoard("122221112");
-    EXPECT_FALSE(
-        form.playEntry<std::uint8_t>(std::span(&alt, 1), symmetryClass(form.board), form.templ, &TForm1::krestik))
+    EXPECT_FALSE(playEntry<std::uint8_t>(form, chance, std::span(&alt, 1), symmetryClass(form.board), form.templ,
+                                         &TForm1::krestik))
         << "entry " << alt.entry;
   }
 }
@@ -148,9 +149,9 @@ TEST_F(Matcher, TheWalkPassesOverOnlyPatternsThatFitNowhere) {
         fitsSomewhere = fitsSomewhere || form.nomatch == 0;
       }
       form.board = b;
-      ASSERT_EQ(
-          form.playEntry<std::uint8_t>(std::span(&alt, 1), symmetryClass(form.board), form.templ, &TForm1::krestik),
-          fitsSomewhere)
+      ASSERT_EQ(playEntry<std::uint8_t>(form, chance, std::span(&alt, 1), symmetryClass(form.board), form.templ,
+                                        &TForm1::krestik),
+                fitsSomewhere)
           << "entry " << alt.entry << " on " << digits(b);
     }
   }

@@ -3,10 +3,13 @@
 ; that starts the game in that folder, where it reads its pictures, and an
 ; uninstaller listed among the installed apps.
 ;
+; Run over an earlier install, or again, it replaces the files in place and
+; keeps the folder, the shortcut and the entry among the installed apps.
+;
 ; makensis defines, from the build:
 ;   VERSION   the version, three numbers
 ;   PROGRAM   velmaro.exe
-;   PAYLOAD   payload.nsh: the macros InstallPictures and RemovePictures
+;   PAYLOAD   payload.nsh: the macro ForEachPicture
 ;   ICON      the program's .ico
 ;   OUTFILE   the installer to write
 
@@ -16,6 +19,15 @@ ManifestDPIAware true
 RequestExecutionLevel user
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Velmaro"
+!define SHORTCUT "$SMPROGRAMS\Velmaro.lnk"
+; Where a file that was there already waits while its new version is
+; written: NAME.old beside it.
+!define ASIDE ".old"
+; The longest path the install writes, $INSTDIR\uninstall.exe.old, has to
+; fit in Windows' MAX_PATH of 260 characters with its terminating null, or
+; the files cannot be written and the game cannot start from the folder:
+; the folder has at most 259 characters less those 18.
+!define MAX_FOLDER_LENGTH 241
 !include "LogicLib.nsh"
 !include "FileFunc.nsh"
 !include "${PAYLOAD}"
@@ -46,8 +58,18 @@ UninstPage instfiles
 ; it has put in place (.onInstFailed).
 SetOverwrite try
 
-Var madeFolder  ; the outermost folder this install made for $INSTDIR, empty when $INSTDIR was there
-Var writing     ; 1 once this install has begun to put things in place
+Var madeFolder   ; the outermost folder this install made for $INSTDIR, empty when $INSTDIR was there
+Var writing      ; 1 once this install has begun to put things in place, 2 once it writes its files
+Var hadShortcut  ; 1 when the Start-menu shortcut was there before this install
+Var hadEntry     ; 1 when the entry among the installed apps was there before this install
+
+; Each file of the install, as MACRO NAME SOURCE; the uninstaller, which the
+; install writes itself, has no source.
+!macro ForEachFile MACRO
+  !insertmacro ${MACRO} "velmaro.exe" "${PROGRAM}"
+  !insertmacro ForEachPicture ${MACRO}
+  !insertmacro ${MACRO} "uninstall.exe" ""
+!macroend
 
 ; The outermost of $INSTDIR and the folders above it that are not there yet.
 Function FindFolderToMake
@@ -69,6 +91,7 @@ Function FindFolderToMake
       ReadRegStr $madeFolder HKCU "${UNINSTALL_KEY}" "MadeFolder"
     ${EndIf}
   ${EndIf}
+  ClearErrors
 FunctionEnd
 
 ; Stops the install with MESSAGE, in a box unless it is silent; the exit
@@ -77,6 +100,42 @@ FunctionEnd
   DetailPrint "${MESSAGE}"
   MessageBox MB_OK|MB_ICONSTOP "${MESSAGE}" /SD IDOK
   Abort "${MESSAGE}"
+!macroend
+
+; A file of an earlier install is moved aside while the new one is written:
+; a failed install puts it back, a whole one removes it. A folder of that
+; name is left where it is, and the new file then cannot be written.
+!macro ClearAside NAME SOURCE
+  Delete "$INSTDIR\${NAME}${ASIDE}"
+!macroend
+!macro SetAside NAME SOURCE
+  ${If} ${FileExists} "$INSTDIR\${NAME}"
+  ${AndIfNot} ${FileExists} "$INSTDIR\${NAME}\*.*"
+    Rename "$INSTDIR\${NAME}" "$INSTDIR\${NAME}${ASIDE}"
+    ${If} ${Errors}
+      !insertmacro Fail "Velmaro cannot be installed: $INSTDIR\${NAME} cannot be replaced. Close what uses it and run the installer again."
+    ${EndIf}
+  ${EndIf}
+!macroend
+!macro PutFile NAME SOURCE
+  !if "${SOURCE}" == ""
+    WriteUninstaller "$INSTDIR\${NAME}"
+  !else
+    File "/oname=${NAME}" "${SOURCE}"
+  !endif
+  ${If} ${Errors}
+    !insertmacro Fail "Velmaro cannot be installed: $INSTDIR\${NAME} cannot be written."
+  ${EndIf}
+!macroend
+; After a failure: the file as it was before this install, or none. Until
+; every earlier file is aside, a file with none aside is an earlier one.
+!macro TakeBack NAME SOURCE
+  ${If} ${FileExists} "$INSTDIR\${NAME}${ASIDE}"
+    Delete "$INSTDIR\${NAME}"
+    Rename "$INSTDIR\${NAME}${ASIDE}" "$INSTDIR\${NAME}"
+  ${ElseIf} $writing == 2
+    Delete "$INSTDIR\${NAME}"
+  ${EndIf}
 !macroend
 
 ; Removes the folders from $0 up to and including $1, each only if it is
@@ -107,30 +166,57 @@ FunctionEnd
 !insertmacro RemoveMadeFolders ""
 !insertmacro RemoveMadeFolders "un."
 
-Section
-  Call FindFolderToMake
-  ; A game that is running holds velmaro.exe: nothing is changed then.
+; Fails unless velmaro.exe in $INSTDIR can be opened for writing, as it
+; cannot while the game runs from there.
+!macro CheckNotRunning MESSAGE
   ${If} ${FileExists} "$INSTDIR\velmaro.exe"
     ClearErrors
     FileOpen $0 "$INSTDIR\velmaro.exe" a
     ${If} ${Errors}
-      !insertmacro Fail "Velmaro cannot be installed: $INSTDIR\velmaro.exe is in use or cannot be written. Close the game and run the installer again."
+      !insertmacro Fail "${MESSAGE}"
     ${EndIf}
     FileClose $0
+  ${EndIf}
+!macroend
+
+Section
+  ; Refused before anything is written: a folder too long for its files,
+  ; and a game running from it.
+  StrLen $0 "$INSTDIR"
+  ${If} $0 > ${MAX_FOLDER_LENGTH}
+    !insertmacro Fail "Velmaro cannot be installed in $INSTDIR: its path is too long for Windows. Choose a folder of at most ${MAX_FOLDER_LENGTH} characters."
+  ${EndIf}
+  !insertmacro CheckNotRunning "Velmaro cannot be installed: $INSTDIR\velmaro.exe is in use or cannot be written. Close the game and run the installer again."
+
+  Call FindFolderToMake
+  StrCpy $hadShortcut 0
+  ${If} ${FileExists} "${SHORTCUT}"
+    StrCpy $hadShortcut 1
+  ${EndIf}
+  StrCpy $hadEntry 0
+  ClearErrors
+  EnumRegValue $0 HKCU "${UNINSTALL_KEY}" 0
+  ${IfNot} ${Errors}
+    StrCpy $hadEntry 1
   ${EndIf}
 
   StrCpy $writing 1
   ClearErrors
   SetOutPath "$INSTDIR"
-  File "/oname=velmaro.exe" "${PROGRAM}"
-  !insertmacro InstallPictures
-  WriteUninstaller "$INSTDIR\uninstall.exe"
   ${If} ${Errors}
-    !insertmacro Fail "Velmaro cannot be installed: a file in $INSTDIR cannot be written."
+    !insertmacro Fail "Velmaro cannot be installed: the folder $INSTDIR cannot be made."
   ${EndIf}
+  !insertmacro ForEachFile ClearAside
+  ClearErrors
+  !insertmacro ForEachFile SetAside
+  StrCpy $writing 2
+  !insertmacro ForEachFile PutFile
 
   ; The shortcut's working folder is the output folder: the install folder.
-  CreateShortcut "$SMPROGRAMS\Velmaro.lnk" "$INSTDIR\velmaro.exe" "" "$INSTDIR\velmaro.exe" 0
+  CreateShortcut "${SHORTCUT}" "$INSTDIR\velmaro.exe" "" "$INSTDIR\velmaro.exe" 0
+  ${If} ${Errors}
+    !insertmacro Fail "Velmaro cannot be installed: its Start-menu entry ${SHORTCUT} cannot be written."
+  ${EndIf}
 
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "Velmaro"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
@@ -143,38 +229,66 @@ Section
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
   ${If} $madeFolder != ""
     WriteRegStr HKCU "${UNINSTALL_KEY}" "MadeFolder" "$madeFolder"
-  ${Else}
-    DeleteRegValue HKCU "${UNINSTALL_KEY}" "MadeFolder"
   ${EndIf}
   ${If} ${Errors}
-    !insertmacro Fail "Velmaro cannot be installed: its Start-menu entry or its entry among the installed apps cannot be written."
+    !insertmacro Fail "Velmaro cannot be installed: its entry among the installed apps cannot be written."
   ${EndIf}
+  ; Into a folder that was there: no folder to remove with it, whatever an
+  ; install elsewhere made (and none is there to delete when there was none).
+  ${If} $madeFolder == ""
+    DeleteRegValue HKCU "${UNINSTALL_KEY}" "MadeFolder"
+  ${EndIf}
+
+  ; Whole: the earlier files aside are no longer needed.
+  !insertmacro ForEachFile ClearAside
+  ClearErrors
 SectionEnd
 
-; A failed install takes back what it put in place, so that Velmaro is
-; either installed whole or not at all.
+; A failed install takes back what it put in place and puts back what it
+; moved aside, so that what was there before is there again, whole.
 Function .onInstFailed
-  ${If} $writing != 1
+  ${If} $writing == ""
     Return
   ${EndIf}
-  Delete "$SMPROGRAMS\Velmaro.lnk"
-  Delete "$INSTDIR\velmaro.exe"
-  !insertmacro RemovePictures
-  Delete "$INSTDIR\uninstall.exe"
-  DeleteRegKey HKCU "${UNINSTALL_KEY}"
+  ${If} $hadShortcut == 0
+    Delete "${SHORTCUT}"
+  ${EndIf}
+  ${If} $hadEntry == 0
+    DeleteRegKey HKCU "${UNINSTALL_KEY}"
+  ${EndIf}
+  !insertmacro ForEachFile TakeBack
   StrCpy $0 "$INSTDIR"
   StrCpy $1 $madeFolder
   Call RemoveMadeFolders
 FunctionEnd
 
 ; Removes only what the installer put there, then the folder if it is empty,
-; and the empty folders above it that the installer made for it.
+; and the empty folders above it that the installer made for it. With the
+; game running from the folder it removes nothing and says so; a file that
+; cannot be removed keeps the shortcut and the entry among the installed
+; apps, from where the uninstall can be run again.
+!macro RemoveFile NAME SOURCE
+  Delete "$INSTDIR\${NAME}"
+!macroend
+; $2 the last file of the install still there, apart from the uninstaller,
+; which a run in place (_?=) cannot remove.
+!macro FindLeft NAME SOURCE
+  !if "${NAME}" != "uninstall.exe"
+    ${If} ${FileExists} "$INSTDIR\${NAME}"
+      StrCpy $2 "${NAME}"
+    ${EndIf}
+  !endif
+!macroend
 Section "Uninstall"
+  !insertmacro CheckNotRunning "Velmaro is running from $INSTDIR and cannot be uninstalled. Close the game and uninstall it again."
   ReadRegStr $madeFolder HKCU "${UNINSTALL_KEY}" "MadeFolder"
-  Delete "$SMPROGRAMS\Velmaro.lnk"
-  Delete "$INSTDIR\velmaro.exe"
-  !insertmacro RemovePictures
-  Delete "$INSTDIR\uninstall.exe"
+  !insertmacro ForEachFile RemoveFile
+  StrCpy $2 ""
+  !insertmacro ForEachFile FindLeft
+  ${If} $2 != ""
+    !insertmacro Fail "Velmaro cannot be uninstalled: $INSTDIR\$2 cannot be removed. Close what uses it and uninstall again."
+  ${EndIf}
+  Delete "${SHORTCUT}"
   RMDir "$INSTDIR"
   StrCpy $0 "$INSTDIR"
   StrCpy $1 $madeFolder

@@ -1,8 +1,6 @@
 // The window's painters and matchers, and its steps shared by the three
 // variants' computers, over what the board and the pattern engine know.
 
-#include <type_traits>
-
 #include "app/main_window.h"
 #include "board/painting.h"
 #include "board/random_move.h"
@@ -47,27 +45,12 @@ bool TForm1::walkBook(const Book& book, const Cells<Cell>& onBoard, Cells<Cell>&
 }
 
 template <class Cell>
-bool TForm1::playEntry(std::span<const Alternative> entry, int boardSymmetry, Cells<Cell>& withTempl,
-                       void (TForm1::*matcher)()) {
-  // The board the template is laid over: the giveaway game's own, or the one
-  // the other two variants share.
-  const Cells<Cell>* onBoard = nullptr;
-  if constexpr (std::is_same_v<Cell, std::int32_t>)
-    onBoard = &pboard;
-  else
-    onBoard = &board;
-  return velmaro::playEntry(*this, chance_, entry, BoardKey{boardSymmetry, packedCells(*onBoard)}, withTempl, matcher);
-}
-
-template <class Cell>
 bool TForm1::randomMove(Cells<Cell>& onBoard, Cell mark) {
   return velmaro::randomMove(onBoard, mark, chance_);
 }
 
 template bool TForm1::walkBook<std::uint8_t>(const Book&, const ByteBoard&, ByteBoard&, void (TForm1::*)(), bool);
 template bool TForm1::walkBook<std::int32_t>(const Book&, const IntBoard&, IntBoard&, void (TForm1::*)(), bool);
-template bool TForm1::playEntry<std::uint8_t>(std::span<const Alternative>, int, ByteBoard&, void (TForm1::*)());
-template bool TForm1::playEntry<std::int32_t>(std::span<const Alternative>, int, IntBoard&, void (TForm1::*)());
 template bool TForm1::randomMove<std::uint8_t>(ByteBoard&, std::uint8_t);
 template bool TForm1::randomMove<std::int32_t>(IntBoard&, std::int32_t);
 

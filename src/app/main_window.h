@@ -7,7 +7,6 @@
 // the random move) take the boards they work on.
 
 #include <cstdint>
-#include <span>
 #include <string_view>
 
 #include "app/platform.h"
@@ -108,13 +107,6 @@ class TForm1 : public GameState {
   template <class Cell>
   bool walkBook(const Book& book, const Cells<Cell>& onBoard, Cells<Cell>& withTempl, void (TForm1::*matcher)(),
                 bool reseedEveryEntry);
-  // Draws the entry's alternative, sets the pattern rows, and lays the
-  // template in the eight orientations until `matcher` fits it. A pattern of
-  // another symmetry class than the board's (`boardSymmetry`) fits in none.
-  template <class Cell>
-  bool playEntry(std::span<const Alternative> entry, int boardSymmetry, Cells<Cell>& withTempl,
-                 void (TForm1::*matcher)());
-
   // A nought or cross on the first or second empty cell of a scan in a random
   // direction; false if the scan ends without a move.
   template <class Cell>

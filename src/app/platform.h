@@ -16,9 +16,11 @@
 //    which modifier keys do not matter. A press on a label is the label's:
 //    it reaches no handler.
 // 4. A click of a disabled button gives nothing. A button disabled while it
-//    has the focus hands the focus on to the next enabled button of the
-//    layout's tab order (FormHost::passFocus), where a person tabbing on
-//    expects it and where keys, Esc among them, still reach a handler.
+//    has the focus hands the focus on to the next stop of the layout's tab
+//    order (FormHost::nextStop), where a person tabbing on expects it and
+//    where keys, Esc among them, still reach a handler: after the pass that
+//    is the board, so a second Space or Enter plays on the board and never
+//    throws away the computer's opening.
 // 5. A key goes to the key handler of the control that has the focus
 //    (`FormKeyDown` when no button has it), as a Windows virtual-key code.
 //    Esc (`kKeyEscape`) must reach that handler whatever the toolkit would
@@ -29,7 +31,8 @@
 //    is a press at its cell's press point whatever has the focus, and the
 //    board is the last stop of the focus after the buttons, the window
 //    itself (`FormKeyDown`), where the arrows move a mark and Space or
-//    Enter press the marked cell.
+//    Enter press the marked cell. With Ctrl, Alt or Meta held a key is a
+//    shortcut and no move.
 // 6. `terminate` ends the program at once; no handler runs after it.
 // 7. Chance is handed in by whoever starts the program: the front ends use
 //    the seeded random source, the replay driver and the tests script it.

@@ -5,16 +5,15 @@
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QLabel>
-#include <QLocale>
-#include <QPushButton>
 #include <QTimer>
 #include <algorithm>
 #include <vector>
 
+#include <QWidget>
 #include "board/screen_places.h"
-#include "gui/game_window.h"
 #include "kit/button_descriptions.h"
 #include "kit/cell_names.h"
+#include "kit/spoken_words.h"
 
 namespace velmaro {
 namespace {
@@ -143,13 +142,19 @@ class CellAccess final : public QAccessibleInterface, public QAccessibleTableCel
 // focus, the marked cell has it.
 class BoardAccess final : public QAccessibleWidget, public QAccessibleTableInterface {
  public:
-  // `stop`: the board's stop of the focus in `window`.
-  BoardAccess(GameWindow& window, QWidget* stop) : QAccessibleWidget(stop, QAccessible::Table), window_(window) {
+  // `stop`: the board's stop of the focus in the game's window.
+  BoardAccess(const AccessibleGame& game, QWidget* stop)
+      : QAccessibleWidget(stop, QAccessible::Table),
+        window_(game.window()),
+        shown_(game.cells()),
+        form_(game.form()),
+        mark_(game.mark()),
+        language_(game.language()) {
     for (int row = 1; row <= 3; ++row)
       for (int col = 1; col <= 3; ++col) {
         auto* cell = new CellAccess(*this, cellIndex(col, row));
         QAccessible::registerAccessibleInterface(cell);
-        cells_[static_cast<std::size_t>((row - 1) * 3 + col - 1)] = cell;
+        cells_[static_cast<std::size_t>(indexOf(cellIndex(col, row)))] = cell;
       }
   }
   // The cache deletes the board; the cells go with it.
@@ -157,14 +162,17 @@ class BoardAccess final : public QAccessibleWidget, public QAccessibleTableInter
     for (CellAccess* cell : cells_) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cell));
   }
 
-  GameWindow& gameWindow() const { return window_; }
-  CellAccess* cell(int k) const { return cells_[static_cast<std::size_t>(indexOf(k))]; }
-  QRect onScreen(int x, int y, QSize size) const { return QRect(window_.mapToGlobal(QPoint(x, y)), size); }
-
   // The index of cell k among the board's children.
   static int indexOf(int k) { return (rowOf(k) - 1) * 3 + columnOf(k) - 1; }
   // Whether cell k has the focus: the board's stop has it, and the mark is on k.
-  bool focusedOn(int k) const { return widget()->hasFocus() && window_.boardFocus().cell() == k; }
+  bool focusedOn(int k) const { return widget()->hasFocus() && mark_.cell() == k; }
+
+  const QWidget& gameWindow() const { return window_; }
+  const CellView& cells() const { return shown_; }
+  const TForm1& form() const { return form_; }
+  layout::Language language() const { return language_; }
+  CellAccess* cell(int k) const { return cells_[static_cast<std::size_t>(indexOf(k))]; }
+  QRect onScreen(int x, int y, QSize size) const { return QRect(window_.mapToGlobal(QPoint(x, y)), size); }
 
   QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(&window_); }
   QAccessibleInterface* child(int index) const override {
@@ -181,12 +189,10 @@ class BoardAccess final : public QAccessibleWidget, public QAccessibleTableInter
     return nullptr;
   }
   QString text(QAccessible::Text t) const override {
-    return t == QAccessible::Name ? QStringLiteral("board") : QString();
+    return t == QAccessible::Name ? velmaro::text(wordsIn(language_).board) : QString();
   }
   void setText(QAccessible::Text, const QString&) override {}
-  QRect rect() const override {
-    return onScreen(kBoardX, kBoardY, pictureSize(window_.form().bmpboard, QSize(300, 260)));
-  }
+  QRect rect() const override { return onScreen(kBoardX, kBoardY, pictureSize(form_.bmpboard, QSize(300, 260))); }
   QAccessible::Role role() const override { return QAccessible::Table; }
   QAccessible::State state() const override {
     QAccessible::State s = QAccessibleWidget::state();
@@ -224,7 +230,11 @@ class BoardAccess final : public QAccessibleWidget, public QAccessibleTableInter
   void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
  private:
-  GameWindow& window_;
+  QWidget& window_;
+  const CellView& shown_;
+  const TForm1& form_;
+  const BoardFocus& mark_;
+  layout::Language language_;
   std::array<CellAccess*, 9> cells_{};
 };
 
@@ -232,10 +242,10 @@ QWindow* CellAccess::window() const { return board_.window(); }
 QAccessibleInterface* CellAccess::parent() const { return &board_; }
 QAccessibleInterface* CellAccess::table() const { return &board_; }
 QString CellAccess::text(QAccessible::Text t) const {
-  return t == QAccessible::Name ? velmaro::text(cellName(board_.gameWindow().cells(), k_)) : QString();
+  return t == QAccessible::Name ? velmaro::text(cellName(board_.cells(), k_, board_.language())) : QString();
 }
 QRect CellAccess::rect() const {
-  return board_.onScreen(cellXOf(k_), cellYOf(k_), pictureSize(board_.gameWindow().form().bmpempty, QSize(86, 80)));
+  return board_.onScreen(cellXOf(k_), cellYOf(k_), pictureSize(board_.form().bmpempty, QSize(86, 80)));
 }
 QAccessible::State CellAccess::state() const {
   QAccessible::State s;
@@ -254,34 +264,39 @@ QAccessibleInterface* gameInterfaces(const QString&, QObject* object) {
   if (gameOf(object) != nullptr) return new WindowAccess(static_cast<QWidget*>(object));
   // Known by its name: the toolkit may ask for it before the window holds it.
   if (AccessibleGame* game = gameOf(object->parent()); game != nullptr && object->objectName() == kBoardStopName)
-    return new BoardAccess(game->window(), static_cast<QWidget*>(object));
+    return new BoardAccess(*game, static_cast<QWidget*>(object));
   if (gameOf(object->parent()) != nullptr && object->objectName() == text(layout::kControls[layout::kLabel2].name))
     return new ResultAccess(static_cast<QWidget*>(object));
   return nullptr;
 }
 
-// Follows the board's stop of the focus: as it gains the focus, and as its
-// mark moves while it has it, the marked cell gains the focus for readers.
-// On gaining it, one turn of the event loop after the stop's own focus
-// event: a reader that hears both in the same turn says only the board.
+}  // namespace
+
+// Gives the marked cell the focus for readers while the board's stop has
+// it: as the stop gains the focus, one turn of the event loop after the
+// stop's own focus event (a reader that hears both in the same turn says
+// only the board), and as the mark moves.
 class MarkFollower final : public QObject {
  public:
   MarkFollower(QWidget* stop, const BoardFocus& mark) : QObject(stop), stop_(stop), mark_(mark) {
     stop->installEventFilter(this);
   }
 
+  // The mark moved, or stayed at the board's edge: a cell it moved to gains the focus.
+  void markMoved() {
+    if (mark_.cell() != told_) focusMarkedCell();
+  }
+
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::FocusIn)
-      QTimer::singleShot(0, this, [this] { focusMarkedCell(); });
-    else if (event->type() == QEvent::Move)
-      focusMarkedCell();
+    if (event->type() == QEvent::FocusIn) QTimer::singleShot(0, this, [this] { focusMarkedCell(); });
     return false;
   }
 
  private:
   void focusMarkedCell() {
     if (!stop_->hasFocus()) return;
+    told_ = mark_.cell();
     QAccessibleEvent focus(stop_, QAccessible::Focus);
     focus.setChild(BoardAccess::indexOf(mark_.cell()));
     QAccessible::updateAccessibility(&focus);
@@ -289,11 +304,12 @@ class MarkFollower final : public QObject {
 
   QWidget* stop_;
   const BoardFocus& mark_;
+  int told_ = 0;  // the cell readers were last told has the focus
 };
 
-}  // namespace
-
-AccessibleGame::AccessibleGame(GameWindow& window) : window_(window), settled_(window.cells().text()) {
+AccessibleGame::AccessibleGame(QWidget& window, const CellView& cells, const TForm1& form, const BoardFocus& mark,
+                               layout::Language language)
+    : window_(window), cells_(cells), form_(form), mark_(mark), language_(language) {
   static const bool installed = [] {
     QAccessible::installFactory(gameInterfaces);
     return true;
@@ -305,49 +321,34 @@ AccessibleGame::AccessibleGame(GameWindow& window) : window_(window), settled_(w
 AccessibleGame::~AccessibleGame() { std::erase(games(), this); }
 
 QAccessibleInterface* AccessibleGame::board() const {
-  return window_.board() ? QAccessible::queryAccessibleInterface(window_.board()) : nullptr;
+  return boardStop_ ? QAccessible::queryAccessibleInterface(boardStop_) : nullptr;
 }
 
-void AccessibleGame::laidOut() {
-  new MarkFollower(window_.board(), window_.boardFocus());
-  const auto language =
-      QLocale::system().language() == QLocale::Russian ? layout::Language::russian : layout::Language::english;
+void AccessibleGame::laidOut(const std::array<QWidget*, 4>& buttons, QWidget* label2, QWidget* boardStop) {
+  label2_ = label2;
+  boardStop_ = boardStop;
+  follower_ = new MarkFollower(boardStop, mark_);
   for (layout::ControlId id : {layout::kButton1, layout::kButton2, layout::kButton3, layout::kButton4}) {
-    const QString description = text(layout::buttonDescription(id, language));
-    window_.button(id)->setToolTip(description);
-    window_.button(id)->setAccessibleDescription(description);
+    const QString description = text(layout::buttonDescription(id, language_));
+    buttons[id]->setToolTip(description);
+    buttons[id]->setAccessibleDescription(description);
   }
 }
 
-void AccessibleGame::drawn() {
-  if (settling_) return;
-  settling_ = true;
-  QTimer::singleShot(0, &window_, [this] { settle(); });
-}
-
-// The turn is done: each cell that shows something new says so.
-void AccessibleGame::settle() {
-  settling_ = false;
-  const std::string& now = window_.cells().text();
-  for (int k = 1; k <= 9; ++k) {
-    if (settled_[static_cast<std::size_t>(k - 1)] == now[static_cast<std::size_t>(k - 1)]) continue;
+// Each cell that shows something new says so; what the event came to is
+// said once, as Label2's notification shown afresh. Its new name comes
+// first: readers keep the names they have read, and follow their changes.
+void AccessibleGame::answered(const EventAnswer& answer) {
+  for (int k : answer.renamed) {
     QAccessibleEvent changed(static_cast<BoardAccess*>(board())->cell(k), QAccessible::NameChanged);
     QAccessible::updateAccessibility(&changed);
   }
-  settled_ = now;
-}
-
-// A screen reader does not read a cell again when its name changes, so the
-// result says the marks of its turn first: "top left, cross; centre,
-// nought. You lost!"
-void AccessibleGame::resultShown() {
-  QLabel* label2 = window_.label(layout::kLabel2);
-  if (label2->text().isEmpty()) {
-    announcement_.clear();
-    return;
-  }
-  announcement_ = text(resultSaid(settled_, window_.cells(), label2->text().toStdString()));
-  QAccessibleEvent shown(label2, QAccessible::ObjectShow);
+  if (answer.mark) follower_->markMoved();
+  if (answer.said.empty() || label2_ == nullptr) return;
+  announcement_ = text(answer.said);
+  QAccessibleEvent renamed(label2_, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&renamed);
+  QAccessibleEvent shown(label2_, QAccessible::ObjectShow);
   QAccessible::updateAccessibility(&shown);
 }
 

@@ -4,12 +4,14 @@
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 
 #include "kit/key_codes.h"
@@ -40,10 +42,11 @@ const QStringList& installedFamilies() {
   return families;
 }
 
-QFont gameFont(layout::Font font) {
+// `font` on a window `fit` times the layout's size.
+QFont gameFont(layout::Font font, double fit) {
   QFont f;
   if (!installedFamilies().isEmpty()) f.setFamilies(installedFamilies());
-  f.setPixelSize(font.pixels);
+  f.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixels * fit))));
   f.setBold(font.bold);
   f.setItalic(font.italic);
   return f;
@@ -51,18 +54,33 @@ QFont gameFont(layout::Font font) {
 
 QRect qRect(layout::Rect r) { return QRect(r.x, r.y, r.width, r.height); }
 
-// A key press as the window takes it: the game's key rule first, then the
-// board's keys, whatever has the focus (`onBoard`: the board itself). True
-// when the game took the key (Esc) or the board played it, and Qt does
-// nothing more with it. With Ctrl, Alt or Meta held a digit is a shortcut,
-// no move.
-bool gameTakes(FormHost& host, std::optional<layout::ControlId> focus, QEvent* event, bool onBoard = false) {
-  if (event->type() != QEvent::KeyPress) return false;
-  const auto* press = static_cast<QKeyEvent*>(event);
-  const std::uint16_t code = virtualKey(press->key(), press->modifiers());
-  if (host.key(focus, code)) return true;
-  if (press->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
-  return host.boardKey(onBoard, code);
+// A place of the layout on a window `fit` times the layout's size, in Qt's pixels.
+QRect qRect(layout::Rect r, double fit) { return qRect(fit == 1 ? r : scaledRect(r, fit)); }
+
+// A frame `thickness` wide just inside `widget`'s edge, in the colour of the
+// board's mark: the focus as the window shows it, on the board and on the
+// buttons alike.
+void drawFocusFrame(QWidget& widget, int thickness) {
+  QPainter p(&widget);
+  const QColor c = colour(kMarkColour);
+  for (const layout::Rect& side : frameSides({0, 0, widget.width(), widget.height()}, thickness))
+    p.fillRect(side.x, side.y, side.width, side.height, c);
+}
+
+// The window's size as a share of the layout's on `screen`: 1 where the
+// layout fits its free area, else as large as fits (never below the
+// layout's own pixels).
+double fitOn(const QScreen& screen) {
+  const QRect free = screen.availableGeometry();
+  const double fits = std::min({1.0, static_cast<double>(free.width()) / layout::kFrame.width,
+                                static_cast<double>(free.height()) / layout::kFrame.height});
+  return std::max(fits, 1 / screen.devicePixelRatio());
+}
+
+// The modifier keys held, as the kit's flags.
+unsigned heldKeys(Qt::KeyboardModifiers modifiers) {
+  return (modifiers & Qt::ShiftModifier ? kShiftHeld : 0u) | (modifiers & Qt::ControlModifier ? kControlHeld : 0u) |
+         (modifiers & Qt::AltModifier ? kAltHeld : 0u) | (modifiers & Qt::MetaModifier ? kMetaHeld : 0u);
 }
 
 // The board as the last stop of the focus, after the buttons: while it has
@@ -71,52 +89,48 @@ bool gameTakes(FormHost& host, std::optional<layout::ControlId> focus, QEvent* e
 // window's own (FormKeyDown); presses go through it to the window.
 class BoardStop final : public QWidget {
  public:
-  BoardStop(QWidget* parent, FormHost& host) : QWidget(parent), host_(host) {
+  explicit BoardStop(GameWindow& window) : QWidget(&window), window_(window) {
     setObjectName(kBoardStopName);
     setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    follow();
+    follow(window.boardFocus().cell());
   }
+
+  // Over the marked cell k, at the window's size.
+  void follow(int k) { setGeometry(qRect(markPlaceOf(k), window_.fit())); }
 
  protected:
   bool event(QEvent* event) override {
-    if (gameTakes(host_, std::nullopt, event, true)) {
-      follow();
-      return true;
-    }
+    if (window_.keyPressed(FocusStop::board(), event)) return true;
     return QWidget::event(event);
   }
 
   // Qt repaints a widget as it gains or loses the focus.
   void paintEvent(QPaintEvent*) override {
-    if (!hasFocus()) return;
-    QPainter p(this);
-    const int t = kMarkThickness;
-    const QColor c = colour(kMarkColour);
-    for (const layout::Rect& side : frameSides({0, 0, width(), height()}, t))
-      p.fillRect(side.x, side.y, side.width, side.height, c);
+    if (hasFocus()) drawFocusFrame(*this, std::max(1, static_cast<int>(std::lround(kMarkThickness * window_.fit()))));
   }
 
  private:
-  void follow() { setGeometry(qRect(host_.boardFocus().markPlace())); }
-
-  FormHost& host_;
+  GameWindow& window_;
 };
 
 // A push button that hands every key pressed on it, Tab included, to the
 // game first; then Return and keypad Enter press it as Space does, once for
-// each press of the key. Its presses, enabled or not, are its own.
+// each press of the key. Its presses, enabled or not, are its own. While it
+// has the focus it shows it from the start, mouse or keys, with a frame
+// as wide as the board's mark at its edge (the style's own line is 1 pixel
+// and shows only once a key has moved the focus).
 class GameButton final : public QPushButton {
  public:
-  GameButton(const QString& text, QWidget* parent, FormHost& host, layout::ControlId id)
-      : QPushButton(text, parent), host_(host), id_(id) {
+  GameButton(const QString& text, GameWindow& window, layout::ControlId id)
+      : QPushButton(text, &window), window_(window), id_(id) {
     setAttribute(Qt::WA_NoMousePropagation);
   }
 
  protected:
   // Here rather than in keyPressEvent, which Qt does not call for Tab.
   bool event(QEvent* event) override {
-    if (gameTakes(host_, id_, event)) return true;
+    if (window_.keyPressed(FocusStop::on(id_), event)) return true;
     if (event->type() == QEvent::KeyPress) {
       const auto* press = static_cast<QKeyEvent*>(event);
       if (press->key() == Qt::Key_Return || press->key() == Qt::Key_Enter) {
@@ -127,29 +141,35 @@ class GameButton final : public QPushButton {
     return QPushButton::event(event);
   }
 
+  void paintEvent(QPaintEvent* event) override {
+    QPushButton::paintEvent(event);
+    if (hasFocus()) drawFocusFrame(*this, kMarkThickness);
+  }
+
  private:
-  FormHost& host_;
+  GameWindow& window_;
   layout::ControlId id_;
 };
 
 }  // namespace
 
 GameWindow::GameWindow(RandomSource& chance, ErrorBox errorBox)
-    : FormHost(chance),
-      errorBox_(errorBox ? std::move(errorBox) : ErrorBox([](QWidget* parent, const QString& m) {
+    : FormHost(chance), errorBox_(errorBox ? std::move(errorBox) : ErrorBox([](QWidget* parent, const QString& m) {
         QMessageBox::critical(parent, QCoreApplication::applicationName(), m);
-      })),
-      view_(reinterpret_cast<const uchar*>(canvas().pixels()), Canvas::kWidth, Canvas::kHeight, Canvas::kWidth * 4,
-            QImage::Format_RGB32) {
+      })) {
   // The new frame is fitted once Qt has seen what came with it: a window
   // maximized in the same breath keeps its size.
   frameWatch_ = std::make_unique<FrameExtentsWatch>(*this, [this](QSize frame) {
     toldFrame_ = frame;
     QTimer::singleShot(50, this, [this] { fitFrame(); });
   });
-  access_ = std::make_unique<AccessibleGame>(*this);
+  setLanguage(QLocale::system().language() == QLocale::Russian ? layout::Language::russian : layout::Language::english);
+  access_ = std::make_unique<AccessibleGame>(*this, cells(), form(), boardFocus(), language());
   layOut();
-  access_->laidOut();
+  std::array<QWidget*, 4> buttons{};
+  for (layout::ControlId id : {layout::kButton1, layout::kButton2, layout::kButton3, layout::kButton4})
+    buttons[id] = button(id);
+  access_->laidOut(buttons, label(layout::kLabel2), board_);
   createForm();
 }
 
@@ -160,48 +180,72 @@ void GameWindow::layOut() {
   using namespace layout;
   setWindowTitle(text(kCaption));
   placeOnItsScreen();
-  resize(kFrame.width, kFrame.height);
-  setFont(gameFont(kWindowFont));
+  resize(outerSize());
   QPalette pal = palette();
   pal.setColor(QPalette::Window, colour(kBackground));
   setPalette(pal);
-  setAutoFillBackground(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
 
   for (ControlId id : {kButton1, kButton2, kButton3, kButton4}) {
     const Control& c = kControls[id];
-    auto* b = new GameButton(text(c.text), this, *this, id);
+    auto* b = new GameButton(text(c.text), *this, id);
     b->setObjectName(text(c.name));
-    b->setGeometry(qRect(c.place));
-    b->setFont(gameFont(c.font));
-    connect(b, &QPushButton::clicked, this, [this, id] { click(id); });
+    connect(b, &QPushButton::clicked, this, [this, id] { apply(click(id)); });
     controls_[id] = b;
   }
   for (std::size_t i = 1; i < kTabOrder.size(); ++i) setTabOrder(button(kTabOrder[i - 1]), button(kTabOrder[i]));
-  board_ = new BoardStop(this, *this);
+  board_ = new BoardStop(*this);
   setTabOrder(button(kTabOrder.back()), board_);
 
   for (ControlId id : {kLabel2, kLabel1}) {
     const Control& c = kControls[id];
     auto* l = new QLabel(text(c.text), this);
     l->setObjectName(text(c.name));
-    l->setFont(gameFont(c.font));
-    if (c.place.width > 0)
-      l->setGeometry(qRect(c.place));
-    else
-      l->move(c.place.x, c.place.y);
     // A press on a label is the label's, not the board's.
     l->setAttribute(Qt::WA_NoMousePropagation);
     controls_[id] = l;
   }
   label(kLabel2)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  label(kLabel2)->adjustSize();
+  sizeControls();
   colourLabelText();
+}
+
+// The controls at their places and in their fonts, on a window fit_ times
+// the layout's size.
+void GameWindow::sizeControls() {
+  using namespace layout;
+  setFont(gameFont(kWindowFont, fit_));
+  for (ControlId id : {kButton1, kButton2, kButton3, kButton4, kLabel2, kLabel1}) {
+    const Control& c = kControls[id];
+    QWidget* control = controls_[id];
+    control->setFont(gameFont(c.font, fit_));
+    if (c.place.width > 0)
+      control->setGeometry(qRect(c.place, fit_));
+    else
+      control->move(qRect(c.place, fit_).topLeft());
+  }
+  label(kLabel2)->adjustSize();
+  static_cast<BoardStop*>(board_)->follow(boardFocus().cell());
+}
+
+// Moved to another screen, the window takes the size that fits there, as
+// it opened at: the layout's, or as large as fits a screen too small for it.
+void GameWindow::fitItsScreen() {
+  const QScreen* on = screen();
+  if (on == nullptr || fitOn(*on) == fit_) return;
+  fit_ = fitOn(*on);
+  sizeControls();
+  if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) resize(outerSize() - fittedFrame_);
 }
 
 // The window goes to its place in the layout when it is wholly on the screen
 // it opens on there (the one at that place, or else the primary one), and
 // otherwise to the nearest place where it is: on a small screen, or one
 // scaled up, the buttons and the result below the board stay in sight.
+// Where the screen's free area is smaller than the layout at the screen's
+// scale, the window opens as large as it fits, its layout and its fonts
+// scaled down alike and its board drawn by the canvas at the scale that
+// gives (never below the layout's own pixels).
 void GameWindow::placeOnItsScreen() {
   const QPoint place(layout::kFrame.x, layout::kFrame.y);
   const QScreen* opensOn = QGuiApplication::screenAt(place);
@@ -211,8 +255,16 @@ void GameWindow::placeOnItsScreen() {
     return;
   }
   const QRect free = opensOn->availableGeometry();
-  const ScreenPoint at = placeOnScreen(layout::kFrame, {free.x(), free.y(), free.width(), free.height()});
+  fit_ = fitOn(*opensOn);
+  const QSize outer = outerSize();
+  const ScreenPoint at = placeOnScreen({place.x(), place.y(), outer.width(), outer.height()},
+                                       {free.x(), free.y(), free.width(), free.height()});
   move(at.x, at.y);
+}
+
+QSize GameWindow::outerSize() const {
+  auto edge = [this](int layoutPixels) { return static_cast<int>(std::floor(layoutPixels * fit_ + kSameScale)); };
+  return QSize(edge(layout::kFrame.width), edge(layout::kFrame.height));
 }
 
 // The labels' text in the system's window-text colour while that reads on
@@ -254,7 +306,7 @@ void GameWindow::fitFrame() {
 }
 
 void GameWindow::fitFrame(QSize frame) {
-  const QSize outer(layout::kFrame.width, layout::kFrame.height);
+  const QSize outer = outerSize();
   if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
   if (frame == fittedFrame_ || size() != outer - fittedFrame_) return;
   fittedFrame_ = frame;
@@ -266,7 +318,10 @@ void GameWindow::showEvent(QShowEvent* event) {
   // Moved to a screen of another density, the window is drawn for it.
   if (QWindow* handle = windowHandle(); handle && !screenWatched_) {
     screenWatched_ = true;
-    connect(handle, &QWindow::screenChanged, this, [this] { followScale(); });
+    connect(handle, &QWindow::screenChanged, this, [this] {
+      fitItsScreen();
+      followScale();
+    });
   }
   // Where the frame is known at once (Wayland's decorations), after the
   // show has settled.
@@ -283,26 +338,38 @@ void GameWindow::resizeEvent(QResizeEvent* event) {
   fitFrame();
 }
 
-// Qt is asked in its own pixels, the layout's: on a dense screen the part's
-// edges fall between them, and one more all round holds every device pixel
-// the dense canvas drew on.
-void GameWindow::showDrawn(const layout::Rect& part, const layout::Rect&) {
-  update(scale_ > 1 ? qRect(part).adjusted(-1, -1, 1, 1) : qRect(part));
-  access_->drawn();
+// What an event came to. Qt is asked to repaint in its own pixels (the
+// layout's, or fewer in a window made smaller to fit its screen): on a
+// dense screen the part's edges fall between them, and one more all round
+// holds every device pixel the dense canvas drew on.
+void GameWindow::apply(const EventAnswer& answer) {
+  if (answer.drawn.width > 0)
+    update(scale_ == 1 && fit_ == 1 ? qRect(answer.drawn) : qRect(answer.drawn, fit_).adjusted(-1, -1, 1, 1));
+  if (answer.mark) static_cast<BoardStop*>(board_)->follow(*answer.mark);
+  if (answer.focus) (answer.focus->isBoard() ? board_ : button(*answer.focus->button))->setFocus(Qt::TabFocusReason);
+  access_->answered(answer);
 }
 
-void GameWindow::setLabel2(std::string_view text) {
+// A key press as the window takes it: the game's key rule with the board's
+// keys, while `focus` has the focus. True when the game took the key (Esc)
+// or the board played it, and Qt does nothing more with it.
+bool GameWindow::keyPressed(std::optional<FocusStop> focus, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return false;
+  const auto* press = static_cast<QKeyEvent*>(event);
+  const EventAnswer answer = key(focus, virtualKey(press->key(), press->modifiers()), heldKeys(press->modifiers()));
+  apply(answer);
+  return answer.taken;
+}
+
+void GameWindow::showLabel2(std::string_view text) {
   QLabel* label2 = label(layout::kLabel2);
   label2->setText(velmaro::text(text));
   label2->adjustSize();
-  access_->resultShown();
 }
 
 void GameWindow::enableButton(layout::ControlId id, bool enabled) { button(id)->setEnabled(enabled); }
 
-void GameWindow::passFocus(layout::ControlId from, layout::ControlId to) {
-  if (button(from)->hasFocus()) button(to)->setFocus(Qt::TabFocusReason);
-}
+bool GameWindow::buttonHasFocus(layout::ControlId id) const { return button(id)->hasFocus(); }
 
 void GameWindow::showErrorBox(std::string_view message) { errorBox_(this, text(message)); }
 
@@ -313,47 +380,63 @@ void GameWindow::endProgram() {
 
 void GameWindow::quit(int status) { QCoreApplication::exit(status); }
 
-// The canvas for the window's device pixel ratio; a new ratio (another
-// screen, another scale on this one) repaints the whole window on a canvas
-// of its own.
+// The canvas for the window's device pixel ratio, and its size as a share
+// of the layout's; a new ratio (another screen, another scale on this one)
+// repaints the whole window on a canvas of its own.
 void GameWindow::followScale() {
-  const double ratio = devicePixelRatioF();
-  if (ratio == scale_) return;
-  scale_ = ratio;
-  setScale(ratio);
+  const double scale = devicePixelRatioF() * fit_;
+  if (scale == scale_) return;
+  scale_ = scale;
+  setScale(scale);
   update();
 }
 
-void GameWindow::paintEvent(QPaintEvent*) {
+// The canvas is drawn in device pixels, undoing the painter's scale by the
+// device pixel ratio: Qt copies it row by row, where through that scale it
+// would sample it pixel by pixel. It covers the window, whose background is
+// therefore not filled first: the light green goes only where the canvas
+// holds no rows, and beyond it in a window larger than the canvas (one
+// maximized).
+void GameWindow::paintEvent(QPaintEvent* event) {
   followScale();
-  paint();
+  // A paint for the window's own controls alone (a button's new state, a
+  // new result, the board's mark moved) shows the canvas as it is, as a
+  // window whose controls are windows of their own is never asked to paint
+  // for them; any other runs the game's repaint rule.
+  QRegion controls;
+  for (const QWidget* control : controls_) controls += control->geometry();
+  controls += board_->geometry();
+  if (!(event->region() - controls).isEmpty()) paint();
   QPainter p(this);
-  if (const ScaledCanvas* dense = scaledCanvas()) {
-    // An image of the same density as the window: Qt copies it pixel for
-    // pixel, with no smoothing.
-    QImage shown(reinterpret_cast<const uchar*>(dense->pixels()), dense->width(), dense->height(), dense->width() * 4,
-                 QImage::Format_RGB32);
-    shown.setDevicePixelRatio(dense->scale());
-    p.drawImage(QPointF(0, 0), shown);
-  } else {
-    p.drawImage(0, 0, view_);
-  }
+  const HeldRows& shown = scaledCanvas() ? scaledCanvas()->rows() : canvas();
+  const int canvasWidth = shown.width(), top = shown.heldTop(), rows = shown.heldRows();
+  const double ratio = devicePixelRatioF();
+  p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+  if (rows > 0)
+    p.drawImage(0, top,
+                QImage(reinterpret_cast<const uchar*>(shown.pixels()), canvasWidth, rows, canvasWidth * 4,
+                       QImage::Format_RGB32));
+  const int wide = static_cast<int>(std::ceil(width() * ratio)), high = static_cast<int>(std::ceil(height() * ratio));
+  const QColor green = colour(layout::kBackground);
+  p.fillRect(0, 0, canvasWidth, top, green);
+  p.fillRect(0, top + rows, canvasWidth, high - top - rows, green);
+  p.fillRect(canvasWidth, 0, wide - canvasWidth, high, green);
   // Queued, so that this paint is out first.
   if (waitsForFirstFrame()) QTimer::singleShot(0, this, [this] { painted(); });
 }
 
 void GameWindow::mousePressEvent(QMouseEvent* event) {
   const QPoint at = layoutPoint(event->position());
-  press(at.x(), at.y());
+  apply(press(at.x(), at.y()));
 }
 
 // The layout pixel a press at `at` (in Qt's pixels) is on: on a dense
 // screen, the one the canvas shows on the device pixel pressed, so that a
 // press lands on the cell drawn under it.
 QPoint GameWindow::layoutPoint(QPointF at) const {
-  if (scale_ <= 1) return at.toPoint();
-  auto along = [this](double qtPixels) {
-    return layoutPixel(static_cast<int>(std::floor(qtPixels * scale_ + kSameScale)), scale_);
+  if (scale_ == 1 && devicePixelRatioF() == 1) return at.toPoint();
+  auto along = [this, ratio = devicePixelRatioF()](double qtPixels) {
+    return layoutPixel(static_cast<int>(std::floor(qtPixels * ratio + kSameScale)), scale_);
   };
   return QPoint(along(at.x()), along(at.y()));
 }
@@ -366,7 +449,7 @@ bool GameWindow::event(QEvent* event) {
   if (event->type() == QEvent::DevicePixelRatioChange) followScale();
 #endif
   const bool own = focusWidget() == nullptr || focusWidget() == this;
-  if (own && gameTakes(*this, std::nullopt, event)) return true;
+  if (own && keyPressed(std::nullopt, event)) return true;
   return QWidget::event(event);
 }
 

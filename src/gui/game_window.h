@@ -35,17 +35,21 @@ class GameWindow final : public QWidget, public FormHost {
   // The board's stop of the focus, the last after the buttons.
   QWidget* board() const { return board_; }
 
-  // WindowSystem
-  void setLabel2(std::string_view text) override;
+  // A key press while `focus` has the focus (none: the window itself):
+  // true when the game took it and Qt does nothing more with it.
+  bool keyPressed(std::optional<FocusStop> focus, QEvent* event);
+  // The window's size as a share of the layout's: below 1 where its screen
+  // is too small for it.
+  double fit() const { return fit_; }
 
  protected:
   // FormHost
+  void showLabel2(std::string_view text) override;
   void enableButton(layout::ControlId button, bool enabled) override;
-  void passFocus(layout::ControlId from, layout::ControlId to) override;
+  bool buttonHasFocus(layout::ControlId button) const override;
   void showErrorBox(std::string_view message) override;
   void endProgram() override;
   void quit(int status) override;
-  void showDrawn(const layout::Rect& part, const layout::Rect& densePart) override;
 
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
@@ -56,8 +60,13 @@ class GameWindow final : public QWidget, public FormHost {
   void changeEvent(QEvent* event) override;
 
  private:
+  // Shows and tells what an event came to.
+  void apply(const EventAnswer& answer);
   void layOut();
   void placeOnItsScreen();
+  void sizeControls();
+  void fitItsScreen();
+  QSize outerSize() const;  // the window with its frame, in Qt's pixels
   void followScale();
   QPoint layoutPoint(QPointF at) const;
   void fitFrame();
@@ -65,8 +74,8 @@ class GameWindow final : public QWidget, public FormHost {
   void colourLabelText();
 
   ErrorBox errorBox_;
-  QImage view_;       // the canvas, as Qt sees it
-  double scale_ = 1;  // the device pixel ratio the canvas is drawn for
+  double fit_ = 1;    // fit()
+  double scale_ = 1;  // the device pixels a layout pixel the canvas is drawn for: the ratio times fit_
   bool screenWatched_ = false;
   QSize fittedFrame_{0, 0};  // the frame's share of the outer size when last fitted
   std::unique_ptr<FrameExtentsWatch> frameWatch_;

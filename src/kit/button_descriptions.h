@@ -6,11 +6,10 @@
 
 #include <string_view>
 
+#include "kit/language.h"
 #include "kit/layout.h"
 
 namespace velmaro::layout {
-
-enum class Language { english, russian };
 
 struct Description {
   std::string_view english, russian;

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/main_window.h"
 #include "kit/bitmap_file.h"
@@ -27,8 +28,15 @@ class CanvasWindow : public WindowSystem {
   CanvasWindow() = default;
   explicit CanvasWindow(std::uint32_t* pixels) : canvas_(pixels) {}
 
-  bool loadBitmap(TBitmap& into, const std::string& file, std::string& problem) override {
-    return readBmpFile(file, into, problem);
+  // The game's one door to its pictures: each is read with readPicture,
+  // and on a dense screen the same drawn for its density beside it, so that
+  // every file is read once.
+  bool loadBitmap(TBitmap& into, const std::string& file, std::string& problem) final {
+    if (!readPicture(into, file, problem)) return false;
+    const PictureSize size{into.width, into.height};
+    read_.push_back({file, size});
+    if (scaled_) scaled_->pictureRead(file, size);
+    return true;
   }
 
   void draw(const TBitmap& bitmap, int x, int y) final {
@@ -47,6 +55,7 @@ class CanvasWindow : public WindowSystem {
     if (!shownAsDrawn_ || refill_) {
       repainting_ = true;
       form.FormPaint();
+      cells_.forgetPlaced();  // a repaint places nothing
       repainting_ = false;
       refill_ = false;
     }
@@ -55,18 +64,20 @@ class CanvasWindow : public WindowSystem {
 
   // The screen shows `scale` device pixels a layout pixel each way: above 1,
   // every later drawing also lands on a canvas at that density, whose
-  // pictures are read with loadBitmap, and the next repaint runs FormPaint
+  // pictures are read beside the game's, and the next repaint runs FormPaint
   // so that it shows the whole window; at 1 (or below) there is none. The
   // same scale again changes nothing.
   void setScale(double scale) {
     const bool dense = scale > 1 + kSameScale;
     if (dense == (scaled_ != nullptr) && (!dense || std::abs(scaled_->scale() - scale) < kSameScale)) return;
     scaled_.reset();
-    if (dense)
+    if (dense) {
       scaled_ =
           std::make_unique<ScaledCanvas>(scale, [this](TBitmap& into, const std::string& file, std::string& problem) {
-            return loadBitmap(into, file, problem);
+            return readPicture(into, file, problem);
           });
+      for (const auto& [file, size] : read_) scaled_->pictureRead(file, size);
+    }
     shownAsDrawn_ = false;
     refill_ = dense;
   }
@@ -77,17 +88,29 @@ class CanvasWindow : public WindowSystem {
   const CellView& cells() const { return cells_; }
 
  protected:
+  // The cells that come to show a mark are noted afresh from here.
+  void forgetPlaced() { cells_.forgetPlaced(); }
   // Asks the window system to show `part` of the canvas soon; `densePart`
   // is the same drawn on the canvas at the screen's density, in its own
   // pixels (empty at scale 1).
   virtual void showDrawn(const layout::Rect& part, const layout::Rect& densePart) = 0;
+  // Reads a picture file; a bitmap file of that name where the front end
+  // says no other way.
+  virtual bool readPicture(TBitmap& into, const std::string& file, std::string& problem) {
+    return readBmpFile(file, into, problem);
+  }
 
  private:
   Canvas canvas_;
   std::unique_ptr<ScaledCanvas> scaled_;  // the canvas at the screen's density, above scale 1
   CellView cells_;
-  bool refill_ = false;        // the scaled canvas is new: the next repaint fills it
-  bool shownAsDrawn_ = false;  // the next repaint only shows what the game drew
+  struct ReadPicture {
+    std::string file;
+    PictureSize size;
+  };
+  std::vector<ReadPicture> read_;  // the game's pictures, as read at the door
+  bool refill_ = false;            // the scaled canvas is new: the next repaint fills it
+  bool shownAsDrawn_ = false;      // the next repaint only shows what the game drew
   bool repainting_ = false;
 };
 

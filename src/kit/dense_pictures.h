@@ -9,6 +9,7 @@
 // factor and then down smoothly once, as pixel art is shown sharp.
 
 #include <array>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,8 @@
 namespace velmaro {
 
 inline constexpr int kDensestPictures = 3;
+// No limit on a scaled picture's size.
+inline constexpr int kWholePicture = std::numeric_limits<int>::max();
 
 // The file of `picture` drawn `factor` times its size; the picture's own at 1.
 inline std::string densePictureName(std::string_view picture, int factor) {
@@ -27,12 +30,18 @@ inline std::string densePictureName(std::string_view picture, int factor) {
   return dot == std::string::npos ? name + mark : name.insert(dot, mark);
 }
 
+// The size of a picture as it was read; 0 x 0 for one that was not.
+struct PictureSize {
+  int width = 0, height = 0;
+  bool read() const { return width > 0 && height > 0; }
+};
+
 // Whether `dense` is a whole set for `factor`: each read and exactly
 // `factor` times the size of its picture in `pictures`.
 template <std::size_t N>
-bool denseSetFits(const std::array<TBitmap, N>& pictures, const std::array<TBitmap, N>& dense, int factor) {
+bool denseSetFits(const std::array<PictureSize, N>& pictures, const std::array<TBitmap, N>& dense, int factor) {
   for (std::size_t i = 0; i < N; ++i)
-    if (!pictures[i].loaded() || !dense[i].loaded() || dense[i].width != pictures[i].width * factor ||
+    if (!pictures[i].read() || !dense[i].loaded() || dense[i].width != pictures[i].width * factor ||
         dense[i].height != pictures[i].height * factor)
       return false;
   return true;
@@ -42,7 +51,12 @@ bool denseSetFits(const std::array<TBitmap, N>& pictures, const std::array<TBitm
 // as dense as the layout shows it: round(layout size * scale) pixels each
 // way. Whole steps repeat pixels; a step between whole ones goes up to the
 // next whole one and down smoothly once, so that an edge blurs by at most
-// one pixel.
-TBitmap scaledPicture(const TBitmap& picture, int factor, double scale);
+// one pixel. Only its top-left `maxWidth` x `maxHeight` pixels are worked
+// out and kept: a canvas never shows more of a picture than its own size.
+TBitmap scaledPicture(const TBitmap& picture, int factor, double scale, int maxWidth = kWholePicture,
+                      int maxHeight = kWholePicture);
+// The same, handing back `picture` itself where it already is as shown.
+TBitmap scaledPicture(TBitmap&& picture, int factor, double scale, int maxWidth = kWholePicture,
+                      int maxHeight = kWholePicture);
 
 }  // namespace velmaro

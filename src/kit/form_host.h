@@ -4,15 +4,22 @@
 // A front end lays out its controls from the layout table, translates its
 // toolkit's events into the calls below, shows the canvas, and does what
 // the protected functions ask; it runs no handler of the form itself.
+// Each event ends in one answer (kit/event_answer.h): what to show again,
+// where the board's mark went, which cells have new names, what to say to
+// screen readers and where the focus goes. The front end applies it; the
+// game runs each handler to its end on one thread, so the answer is whole.
 
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "app/main_window.h"
 #include "kit/board_focus.h"
 #include "kit/canvas_window.h"
+#include "kit/event_answer.h"
+#include "kit/language.h"
 #include "kit/layout.h"
 #include "kit/startup_probe.h"
 
@@ -25,6 +32,11 @@ class FormHost : public CanvasWindow {
   explicit FormHost(RandomSource& chance, StartupProbe probe = StartupProbe());
   FormHost(RandomSource& chance, std::uint32_t* pixels, StartupProbe probe = StartupProbe());
 
+  // The language screen readers are told the game in (the system's); English
+  // unless set.
+  void setLanguage(layout::Language language) { language_ = language; }
+  layout::Language language() const { return language_; }
+
   // Rule 1: once the controls are laid out, before the window is first shown.
   void createForm();
   // Rule 2: the front end is about to show the canvas in a paint of its
@@ -36,47 +48,46 @@ class FormHost : public CanvasWindow {
   void painted();
   // Rule 3: a press of any mouse button on the client area itself, not on a
   // control, at client pixel (x, y).
-  void press(int x, int y);
+  EventAnswer press(int x, int y);
   // Rule 4: a click of `button`; nothing while it is disabled, nor for a
   // control that is no button.
-  void click(layout::ControlId button);
-  // Rule 5: a key pressed while `focus` has the focus (a button; none: the
-  // window itself), as a virtual-key code. True when the game took the key:
-  // it ended the program, and the front end passes it on no further. Any
-  // other key keeps the toolkit's own meaning.
-  bool key(std::optional<layout::ControlId> focus, std::uint16_t code);
-  // The keys that play on the board (kit/board_focus.h), for a key that
-  // key() has had and left to the front end: a digit or keypad key presses
-  // its cell whatever has the focus; while the board has the focus
-  // (`onBoard`: the window itself, whose key handler key() ran), an arrow
-  // moves the board's mark and Space or Enter presses the marked cell. True
-  // when the board took the key: the front end gives it no other meaning,
-  // and shows the mark where boardFocus() now has it.
-  bool boardKey(bool onBoard, std::uint16_t code);
+  EventAnswer click(layout::ControlId button);
+  // Rule 5: a key pressed while `focus` has the focus (none: the window
+  // itself, without the board's stop), as a virtual-key code, with the
+  // modifier keys held (kit/key_codes.h). The key handler of the focus runs
+  // first (FormKeyDown for the board and the window); then, unless Ctrl, Alt
+  // or Meta is held, the board's keys (kit/board_focus.h): a digit or keypad
+  // key presses its cell whatever has the focus, and while the board has it
+  // an arrow moves the mark and Space or Enter presses the marked cell. The
+  // answer says the key is taken when the game ended the program or the
+  // board played it: the front end then passes it on no further. Any other
+  // key keeps the toolkit's own meaning.
+  EventAnswer key(std::optional<FocusStop> focus, std::uint16_t code, unsigned modifiers = 0);
   const BoardFocus& boardFocus() const { return boardFocus_; }
 
   // Between createForm() and the end of the program (rule 6): events reach the
   // form only then.
   bool running() const { return created_ && !ended_; }
-  bool enabled(layout::ControlId button) const { return enabled_[button]; }
-  // The enabled button after `from` in the tab order, round to the first;
-  // `from` itself when no other is enabled.
-  layout::ControlId nextTabStop(layout::ControlId from) const;
+  // The stop of the focus after `from` (before it, `backwards`): the enabled
+  // buttons in the layout's tab order, then the board, round again past
+  // either end.
+  FocusStop nextStop(FocusStop from, bool backwards = false) const;
   const TForm1& form() const { return form_; }
   // For tests that set up a position by hand.
   TForm1& form() { return form_; }
 
   // WindowSystem: what the host keeps for every front end.
+  void setLabel2(std::string_view text) final;
   void enableButton3(bool enabled) final;
   void showError(std::string_view message) final;
   void terminate() final;
 
  protected:
+  // Label2 now shows `text`.
+  virtual void showLabel2(std::string_view text) = 0;
   virtual void enableButton(layout::ControlId button, bool enabled) = 0;
-  // `from` is about to be disabled: if it has the focus, the front end gives
-  // the focus to `to`, the next enabled stop of the layout's tab order, as
-  // a person who pressed it and tabs on expects.
-  virtual void passFocus(layout::ControlId from, layout::ControlId to) = 0;
+  // Whether `button` has the focus now.
+  virtual bool buttonHasFocus(layout::ControlId button) const = 0;
   // The standard error message box.
   virtual void showErrorBox(std::string_view message) = 0;
   // Ends the program at once.
@@ -88,10 +99,25 @@ class FormHost : public CanvasWindow {
   bool waitsForFirstFrame() const { return probe_.waitsForFirstFrame(); }
 
  private:
+  // What the event that runs is: what its answer says of the marks placed.
+  enum class Event { other, move, pass, newGame };
+
+  void showDrawn(const layout::Rect& part, const layout::Rect& densePart) final;
+  void begin();
+  EventAnswer finish(Event event);
+  std::string turnSaid(Event event) const;
+  // The board's keys; true when the board took the key, and `pressed` when
+  // it pressed a cell.
+  bool playOnBoard(bool onBoard, std::uint16_t code, bool& pressed);
+
   TForm1 form_;
   StartupProbe probe_;
   BoardFocus boardFocus_;
   std::array<bool, 4> enabled_{true, true, true, true};  // by button, layout::kButton1..kButton4
+  layout::Language language_ = layout::Language::english;
+  EventAnswer answer_;       // the answer of the event that runs, as far as it goes
+  std::string cellsBefore_;  // the cells as they were when it began
+  std::string label2_, label2Before_;
   bool created_ = false;
   bool ended_ = false;
 };

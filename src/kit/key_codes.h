@@ -1,10 +1,11 @@
 #pragma once
 // The Windows virtual-key codes the front ends hand the form's key
-// handlers, by name. The game itself knows only Esc (`kKeyEscape`, beside
-// the rules in app/platform.h); the others are the keys a front end
-// translates from its toolkit's and leaves to the toolkit's own meaning.
-// Digits and letters are their ASCII codes, '0'..'9' and 'A'..'Z'; the
-// numeric keypad's digits have codes of their own.
+// handlers, by name, and the modifier keys held with them. The game itself
+// knows only Esc (`kKeyEscape`, beside the rules in app/platform.h); the
+// board's keys (kit/board_focus.h) are the digits, the keypad's digits, the
+// arrows, Space and Enter; Tab, and Space and Enter on a button, keep the
+// toolkit's own meaning. Digits and letters are their ASCII codes, '0'..'9'
+// and 'A'..'Z'; the numeric keypad's digits have codes of their own.
 
 #include <cstdint>
 
@@ -23,5 +24,12 @@ inline constexpr std::uint16_t kKeyDown = 40;
 inline constexpr std::uint16_t kKeyNumpad0 = 0x60;
 inline constexpr std::uint16_t kKeyNumpad1 = 0x61;
 inline constexpr std::uint16_t kKeyNumpad9 = 0x69;
+
+// The modifier keys held with a key, as flags a front end sets from its
+// toolkit's: with Ctrl, Alt or Meta held a key is a shortcut, never a move.
+inline constexpr unsigned kShiftHeld = 1;
+inline constexpr unsigned kControlHeld = 2;
+inline constexpr unsigned kAltHeld = 4;
+inline constexpr unsigned kMetaHeld = 8;
 
 }  // namespace velmaro

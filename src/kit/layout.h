@@ -35,7 +35,6 @@ struct Control {
   Rect place;             // in the client area; a label that sizes itself to its text has width 0
   std::string_view text;  // UTF-8
   Font font;
-  int tabOrder;  // -1: not a tab stop
 };
 
 inline constexpr std::string_view kFontFamily = "MS Sans Serif";
@@ -61,15 +60,32 @@ inline constexpr Font kButtonFont{13, true, false};
 enum ControlId : int { kButton1, kButton2, kButton3, kButton4, kLabel2, kLabel1 };
 
 inline constexpr std::array<Control, 6> kControls{{
-    {"Button1", Kind::button, {16, 16, 145, 33}, "Крестики-нолики", kButtonFont, 0},
-    {"Button2", Kind::button, {176, 16, 145, 33}, "Поддавки", kButtonFont, 1},
-    {"Button3", Kind::button, {208, 335, 113, 33}, "Пасс", kButtonFont, 3},
-    {"Button4", Kind::button, {16, 335, 177, 33}, "Крестики поддавки", kButtonFont, 2},
-    {"Label2", Kind::label, {109, 380, 0, 0}, "", {24, true, true}, -1},
-    {"Label1", Kind::label, {9, 419, 312, 16}, kCredit, kButtonFont, -1},
+    {"Button1", Kind::button, {16, 16, 145, 33}, "Крестики-нолики", kButtonFont},
+    {"Button2", Kind::button, {176, 16, 145, 33}, "Поддавки", kButtonFont},
+    {"Button3", Kind::button, {208, 335, 113, 33}, "Пасс", kButtonFont},
+    {"Button4", Kind::button, {16, 335, 177, 33}, "Крестики поддавки", kButtonFont},
+    {"Label2", Kind::label, {109, 380, 0, 0}, "", {24, true, true}},
+    {"Label1", Kind::label, {9, 419, 312, 16}, kCredit, kButtonFont},
 }};
 
-// The buttons in tab order.
+// The buttons in tab order; the board is the last stop of the focus, after them.
 inline constexpr std::array<ControlId, 4> kTabOrder{kButton1, kButton2, kButton4, kButton3};
+
+// A control's place in the tab order, from 0; -1 for one that takes no focus.
+constexpr int tabIndexOf(ControlId id) {
+  for (std::size_t i = 0; i < kTabOrder.size(); ++i)
+    if (kTabOrder[i] == id) return static_cast<int>(i);
+  return -1;
+}
+
+// The smallest rectangle round both; one of width 0 is none.
+constexpr Rect united(const Rect& a, const Rect& b) {
+  if (a.width == 0) return b;
+  if (b.width == 0) return a;
+  const int left = a.x < b.x ? a.x : b.x, top = a.y < b.y ? a.y : b.y;
+  const int right = a.x + a.width > b.x + b.width ? a.x + a.width : b.x + b.width;
+  const int bottom = a.y + a.height > b.y + b.height ? a.y + a.height : b.y + b.height;
+  return {left, top, right - left, bottom - top};
+}
 
 }  // namespace velmaro::layout

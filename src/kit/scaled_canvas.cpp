@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "kit/canvas.h"
-#include "kit/dense_pictures.h"
 #include "kit/screen_scale.h"
 
 namespace velmaro {
@@ -13,50 +12,66 @@ ScaledCanvas::ScaledCanvas(double scale, Reader read)
     : scale_(scale),
       factor_(factorFor(scale)),
       read_(std::move(read)),
-      width_(deviceEdge(layout::kClientWidth, scale)),
-      height_(deviceEdge(layout::kClientHeight, scale)),
-      pixels_(static_cast<std::size_t>(width_) * height_, backgroundPixel()) {}
+      canvas_(deviceEdge(layout::kClientWidth, scale), deviceEdge(layout::kClientHeight, scale)) {}
 
 int ScaledCanvas::factorFor(double scale) {
   return std::clamp(static_cast<int>(std::ceil(scale - kSameScale)), 1, kDensestPictures);
 }
 
-// The set is read once, on the first picture drawn: the four pictures and
-// the same drawn for this density, which are used only all together and
-// only each exactly its factor times its picture's size. One that is missing
-// or broken is no error: the pictures themselves are scaled instead.
-void ScaledCanvas::readDenseSet() {
-  denseRead_ = true;
-  if (factor_ == 1) return;
-  std::string problem;
-  for (std::size_t i = 0; i < kPictureFiles.size(); ++i) {
-    const std::string file(kPictureFiles[i]);
-    if (!read_(pictures_[i], file, problem) || !read_(dense_[i], densePictureName(file, factor_), problem)) return;
-  }
-  denseFits_ = denseSetFits(pictures_, dense_, factor_);
+namespace {
+
+// Which of the game's pictures `file` is; -1 for none.
+int pictureIndex(std::string_view file) {
+  for (std::size_t i = 0; i < kPictureFiles.size(); ++i)
+    if (file == kPictureFiles[i]) return static_cast<int>(i);
+  return -1;
 }
 
+}  // namespace
+
+void ScaledCanvas::pictureRead(const std::string& file, PictureSize size) {
+  const int i = pictureIndex(file);
+  if (i < 0 || settled_) return;
+  read_sizes_[i] = size;
+  std::string problem;
+  if (factor_ > 1 && !read_(dense_[i], densePictureName(file, factor_), problem)) dense_[i] = TBitmap{};
+}
+
+// The pictures drawn for this density are used only all together, and only
+// each exactly its factor times the size of its picture as read; otherwise
+// the pictures themselves are scaled.
 bool ScaledCanvas::usesDensePictures() {
-  if (!denseRead_) readDenseSet();
+  if (!settled_) {
+    settled_ = true;
+    denseFits_ = factor_ > 1 && denseSetFits(read_sizes_, dense_, factor_);
+    if (!denseFits_) dense_ = {};
+  }
   return denseFits_;
 }
 
+std::size_t ScaledCanvas::keptPixels() const {
+  std::size_t kept = static_cast<std::size_t>(canvas_.heldRows()) * canvas_.width();
+  for (const TBitmap& d : dense_) kept += d.pixels.size();
+  for (const auto& [file, picture] : shown_) kept += picture.pixels.size();
+  return kept;
+}
+
+// The picture drawn for this density where it is the one of the game's that
+// was read, else the picture itself scaled; each only as far as the canvas
+// can show it.
 const TBitmap& ScaledCanvas::shown(const TBitmap& picture) {
   auto found = shown_.find(picture.name);
   if (found != shown_.end()) return found->second;
-  // The picture drawn for this density where it is the one of the set that
-  // was read, else the picture itself scaled.
-  if (usesDensePictures())
-    for (std::size_t i = 0; i < kPictureFiles.size(); ++i)
-      if (picture.name == kPictureFiles[i] && picture.width == pictures_[i].width &&
-          picture.height == pictures_[i].height && picture.pixels == pictures_[i].pixels)
-        return shown_[picture.name] = scaledPicture(dense_[i], factor_, scale_);
-  return shown_[picture.name] = scaledPicture(picture, 1, scale_);
+  const int i = pictureIndex(picture.name);
+  if (usesDensePictures() && i >= 0 && picture.width == read_sizes_[i].width &&
+      picture.height == read_sizes_[i].height && dense_[i].loaded())
+    return shown_[picture.name] = scaledPicture(std::move(dense_[i]), factor_, scale_, width(), height());
+  return shown_[picture.name] = scaledPicture(picture, 1, scale_, width(), height());
 }
 
 layout::Rect ScaledCanvas::draw(const TBitmap& picture, int x, int y) {
   if (!picture.loaded()) return {0, 0, 0, 0};
-  return drawOpaque(pixels_.data(), width_, height_, shown(picture), deviceEdge(x, scale_), deviceEdge(y, scale_));
+  return canvas_.draw(shown(picture), deviceEdge(x, scale_), deviceEdge(y, scale_));
 }
 
 }  // namespace velmaro

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "kit/seed_ticks.h"
+#include "kit/split_mix.h"
 
 namespace velmaro {
 
@@ -17,10 +18,7 @@ std::uint64_t seedTicks() {
     getentropy(&first, sizeof first);
     return first;
   }();
-  std::uint64_t z = (seed += 0x9E3779B97F4A7C15ull);
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-  return z ^ (z >> 31);
+  return splitMix64(seed);
 }
 
 }  // namespace velmaro

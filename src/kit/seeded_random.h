@@ -11,6 +11,7 @@
 
 #include "app/platform.h"
 #include "kit/seed_ticks.h"
+#include "kit/split_mix.h"
 
 namespace velmaro {
 
@@ -35,10 +36,7 @@ class SeededRandom final : public RandomSource {
       state_ = ticks_() ^ (reseeds_ * 0xD1B54A32D192ED03ull);
       seeded_ = true;
     }
-    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
+    return splitMix64(state_);
   }
 
   std::uint64_t reseeds() const { return reseeds_; }

@@ -38,7 +38,8 @@ class Book {
   constexpr std::span<const Alternative> alternatives() const { return all_; }
 
   // The index in alternatives() of the alternative of entry n that its
-  // draws select, as chooseAlternative selects it from entry(n).
+  // draws select: the first whose draws all hold, each draw made only when
+  // a comparison needs it and serving one comparison.
   template <class DrawFn>
   int choose(int n, DrawFn&& draw) const {
     return choices_.choose(start_[n], draw);
@@ -57,23 +58,5 @@ class Book {
   static constexpr std::size_t kMaxAlternatives = 96;
   std::array<std::int16_t, kMaxAlternatives> symmetry_{};
 };
-
-// The alternative of `entry` that its draws select. Each draw is made only
-// when a comparison needs it, and each number serves one comparison.
-template <class DrawFn>
-const Alternative& chooseAlternative(std::span<const Alternative> entry, DrawFn&& draw) {
-  if (entry.size() == 1 && entry[0].drawCount == 0) return entry[0];  // a fixed entry
-  std::array<double, kMaxDraws> drawn;                                // drawn[i] is read only once made
-  int made = 0;
-  for (const Alternative& alt : entry) {
-    bool chosen = true;
-    for (int i = 0; i < alt.drawCount && chosen; ++i) {
-      if (i == made) drawn[made++] = draw();
-      chosen = alt.draws[i].holds(drawn[i]);
-    }
-    if (chosen) return alt;
-  }
-  return entry.back();  // every book covers all outcomes of its draws
-}
 
 }  // namespace velmaro

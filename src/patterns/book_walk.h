@@ -73,14 +73,6 @@ inline bool layAlternative(Form& form, const Alternative& alt, BoardKey board, C
   return layOrientations(form, alt, board, withTempl, matcher);
 }
 
-// Draws the entry's alternative and lays it (layAlternative).
-template <class Form, class Chance, class Cell>
-bool playEntry(Form& form, Chance& chance, std::span<const Alternative> entry, BoardKey board, Cells<Cell>& withTempl,
-               void (Form::*matcher)()) {
-  return layAlternative(form, chooseAlternative(entry, [&chance] { return chance.random(); }), board, withTempl,
-                        matcher);
-}
-
 // Walks `book` from entry 1 to its end marker (or the bound of 40), playing
 // each entry on `onBoard`; with `reseedEveryEntry` chance starts afresh
 // before every entry, the end marker included. True when an entry placed a

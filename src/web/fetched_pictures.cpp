@@ -59,6 +59,7 @@ bool FetchedPictures::load(TBitmap& into, const std::string& file, std::string& 
     case Refusal::tooLarge:
       return fail(problem, "the file is too large: it has more than " + std::to_string(kMaxPictureBytes) + " bytes");
     case Refusal::unreachable: return fail(problem, "the page could not fetch it");
+    case Refusal::damaged: return fail(problem, "the file cannot be read");
   }
   return fail(problem, "the file is missing");
 }

@@ -26,7 +26,8 @@ inline constexpr std::size_t kMaxPictureBytes = 4 * kMaxBitmapPixels + 4096;
 inline constexpr int kPictureTimeLimitMs = 10000;
 
 // Why the page gave a picture up. The numbers are page.js's.
-enum class Refusal : int { none = 0, missing = 1, late = 2, tooLarge = 3, unreachable = 4 };
+// A damaged one came whole, but its bytes are not those its name gives.
+enum class Refusal : int { none = 0, missing = 1, late = 2, tooLarge = 3, unreachable = 4, damaged = 5 };
 
 class FetchedPictures {
  public:

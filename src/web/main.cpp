@@ -5,7 +5,7 @@
 #include <emscripten.h>
 
 #include "kit/seeded_random.h"
-#include "web/web_window.h"
+#include "web/game_window.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ EMSCRIPTEN_KEEPALIVE void velmaro_pictures_fetched() { window().start(); }
 EMSCRIPTEN_KEEPALIVE void velmaro_on_repaint() { window().repaint(); }
 EMSCRIPTEN_KEEPALIVE void velmaro_on_click(int control) { window().onClick(control); }
 EMSCRIPTEN_KEEPALIVE void velmaro_on_press(int x, int y) { window().onPress(x, y); }
-EMSCRIPTEN_KEEPALIVE int velmaro_on_key(int control, int virtualKey, int onBoard, int plain) {
-  return window().onKey(control, static_cast<std::uint16_t>(virtualKey), onBoard != 0, plain != 0);
+EMSCRIPTEN_KEEPALIVE int velmaro_on_key(int control, int virtualKey, int onBoard, int held) {
+  return window().onKey(control, static_cast<std::uint16_t>(virtualKey), onBoard != 0, static_cast<unsigned>(held));
 }
 }

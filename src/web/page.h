@@ -29,18 +29,20 @@ void velmaro_page_mark(int k, int x, int y, int width, int height);
 void velmaro_page_set_text(int id, const char* text);
 // A button's description, as its tooltip and to screen readers.
 void velmaro_page_describe(int id, const char* description);
-// The board's nine cells as screen readers read them: their names for
-// k = 1..9, each line one.
-void velmaro_page_name_cells(const char* names);
+// Names cell k (1..9) to screen readers, or the board itself for k = 0.
+void velmaro_page_name_cell(int k, const char* name);
 // Says `text` to screen readers once the page is idle (a polite live region).
 void velmaro_page_announce(const char* text);
 void velmaro_page_enable(int id, int enabled);
-// Gives the focus to the control `to` if the control `from` has it.
-void velmaro_page_pass_focus(int from, int to);
+// Whether the control `id` has the focus.
+int velmaro_page_has_focus(int id);
+// Gives the focus to the control `id`, or to the board for -1.
+void velmaro_page_focus(int id);
 // Fetches the `count` pictures named in `names` from the page's own folder,
 // each within `timeLimitMs` and refused once it passes `maxBytes`; hands each
 // one's bytes over through velmaro_picture_room, or why it did not come
-// through velmaro_picture_refused, then calls velmaro_pictures_fetched (at
+// through velmaro_picture_refused (also where its bytes do not match the
+// hash in its name), then calls velmaro_pictures_fetched (at
 // once, when all of them are already in).
 void velmaro_page_fetch(const char* const* names, int count, int maxBytes, int timeLimitMs);
 // Copies `width` x `height` RGBA pixels to the canvas at device pixel

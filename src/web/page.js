@@ -59,14 +59,14 @@ mergeInto(LibraryManager.library, {
 
     // A key goes to the button that has the focus, else to the window, and
     // to the board (page_board.js) when it has the focus; keys inside a
-    // dialog are the dialog's. With Ctrl, Alt or Meta held a key is the
-    // browser's shortcut, no move.
+    // dialog are the dialog's. The modifiers held go with it as the game's
+    // flags: Shift 1, Ctrl 2, Alt 4, Meta 8.
     document.addEventListener('keydown', (event) => {
-      if (page.ended || event.target.closest('dialog')) return;
+      if (page.ended || !page.box.isConnected || event.target.closest('dialog')) return;
       const focused = page.controls.indexOf(event.target);
       const control = focused >= 0 && event.target.localName === 'button' ? focused : -1;
-      const plain = !(event.ctrlKey || event.altKey || event.metaKey);
-      if (_velmaro_on_key(control, velmaroVirtualKey(event), event.target === page.board, plain)) {
+      const held = (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) | (event.metaKey ? 8 : 0);
+      if (_velmaro_on_key(control, velmaroVirtualKey(event), event.target === page.board, held)) {
         event.preventDefault();
       }
     });
@@ -94,8 +94,11 @@ mergeInto(LibraryManager.library, {
   },
 
   velmaro_page_announce__deps: ['$velmaroPage'],
+  // The same words again are a new text too, with a space that is not read.
   velmaro_page_announce: function (text) {
-    velmaroPage.said.textContent = UTF8ToString(text);
+    const said = UTF8ToString(text);
+    const region = velmaroPage.said;
+    region.textContent = region.textContent === said ? said + '\u00a0' : said;
   },
 
   velmaro_page_enable__deps: ['$velmaroPage'],
@@ -103,22 +106,28 @@ mergeInto(LibraryManager.library, {
     velmaroPage.controls[id].disabled = !enabled;
   },
 
-  velmaro_page_pass_focus__deps: ['$velmaroPage'],
-  velmaro_page_pass_focus: function (from, to) {
-    if (document.activeElement === velmaroPage.controls[from]) velmaroPage.controls[to].focus();
+  velmaro_page_has_focus__deps: ['$velmaroPage'],
+  velmaro_page_has_focus: function (id) {
+    return document.activeElement === velmaroPage.controls[id] ? 1 : 0;
+  },
+
+  velmaro_page_focus__deps: ['$velmaroPage'],
+  velmaro_page_focus: function (id) {
+    (id < 0 ? velmaroPage.board : velmaroPage.controls[id]).focus();
   },
 
   // Each picture is asked for by velmaro.html as soon as the page loads, in
   // parallel with the program, and its first bytes read there; here the rest
   // is read, within the time limit from that first ask, and refused as soon
-  // as it passes `maxBytes`, without being read whole. A picture the page
-  // did not ask for is not this release's: it is missing. Tests shorten the
-  // limit with globalThis.velmaroFetchTimeLimit (milliseconds), set before
-  // the page's scripts run.
+  // as it passes `maxBytes`, without being read whole; once whole, it is
+  // refused as damaged where its bytes do not match its name (velmaro.html
+  // checks them). A picture the page did not ask for is not this release's:
+  // it is missing. Tests shorten the limit with globalThis.velmaroFetchTimeLimit
+  // (milliseconds), set before the page's scripts run.
   velmaro_page_fetch: function (names, count, maxBytes, timeLimit) {
     const limit = globalThis.velmaroFetchTimeLimit ?? timeLimit;
     // The numbers are the C++ side's Refusal.
-    const missing = 1, late = 2, tooLarge = 3, unreachable = 4;
+    const missing = 1, late = 2, tooLarge = 3, unreachable = 4, damaged = 5;
     const refuse = (index, why) => _velmaro_picture_refused(index, why, limit);
     const isTooLarge = (picture) =>
       Number(picture.response.headers.get('content-length') ?? 0) > maxBytes || picture.size > maxBytes;
@@ -130,7 +139,8 @@ mergeInto(LibraryManager.library, {
       if (picture.failed) return refuse(index, picture.timedOut ? late : unreachable), true;
       if (!picture.response.ok) return refuse(index, missing), true;
       if (isTooLarge(picture)) return picture.abort.abort(), refuse(index, tooLarge), true;
-      if (!picture.done) return false;
+      if (!picture.done || picture.matches === undefined) return false;
+      if (!picture.matches) return refuse(index, damaged), true;
       let at = _velmaro_picture_room(index, picture.size);
       for (const chunk of picture.chunks) {
         HEAPU8.set(chunk, at);
@@ -144,6 +154,7 @@ mergeInto(LibraryManager.library, {
         while (!picture.failed && picture.response.ok && !picture.done && !isTooLarge(picture)) {
           await velmaroReadChunk(picture);
         }
+        await picture.checked;
       } catch {
         picture.failed = true;
       }

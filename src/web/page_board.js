@@ -25,11 +25,9 @@ mergeInto(LibraryManager.library, {
     velmaroPage.board.setAttribute('aria-activedescendant', 'velmaro-cell' + k);
   },
 
-  velmaro_page_name_cells__deps: ['$velmaroPage'],
-  velmaro_page_name_cells: function (names) {
-    UTF8ToString(names).split('\n').slice(0, 9).forEach((name, i) => {
-      velmaroPage.cells[i + 1].setAttribute('aria-label', name);
-    });
+  velmaro_page_name_cell__deps: ['$velmaroPage'],
+  velmaro_page_name_cell: function (k, name) {
+    (k === 0 ? velmaroPage.board : velmaroPage.cells[k]).setAttribute('aria-label', UTF8ToString(name));
   },
 
   // The Windows virtual-key code of a key: what keyCode gives in every

@@ -34,8 +34,8 @@ std::string control(layout::ControlId id) {
     // What it does, in the page's English: the program puts the Russian in
     // its place for a browser that speaks Russian.
     const std::string description = escapeHtml(layout::buttonDescription(id, layout::Language::english));
-    html += " tabindex=\"" + std::to_string(c.tabOrder + 1) + "\" title=\"" + description + "\" aria-description=\"" +
-            description + "\"";
+    html += " tabindex=\"" + std::to_string(layout::tabIndexOf(id) + 1) + "\" title=\"" + description +
+            "\" aria-description=\"" + description + "\"";
   }
   html += " style=\"" + escapeHtml(style) + "\">" + escapeHtml(c.text) + (button ? "</button>" : "</span>");
   return html;
@@ -52,7 +52,8 @@ std::string canvas() {
                             ";height:" + px(kClientHeight) + ";outline:none";
   std::string html = "<canvas width=\"" + std::to_string(kClientWidth) + "\" height=\"" +
                      std::to_string(kClientHeight) + "\" tabindex=\"" + std::to_string(kTabOrder.size() + 1) +
-                     "\" role=\"grid\" aria-label=\"Board\" style=\"" + style + "\">";
+                     "\" role=\"grid\" aria-label=\"" + escapeHtml(wordsIn(Language::english).board) + "\" style=\"" +
+                     style + "\">";
   for (int row = 1; row <= 3; ++row) {
     html += "<div role=\"row\">";
     for (int column = 1; column <= 3; ++column) {

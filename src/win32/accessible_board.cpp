@@ -5,8 +5,10 @@
 #include "board/screen_places.h"
 #include "kit/cell_names.h"
 #include "kit/screen_scale.h"
+#include "kit/spoken_words.h"
 #include "win32/described_button.h"
 #include "win32/wide_text.h"
+#include "win32/window_names.h"
 
 namespace velmaro {
 namespace {
@@ -16,9 +18,7 @@ namespace {
 constexpr GUID kLiveSettingProperty{0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
 constexpr LONG kPolite = 1;  // the live setting that waits for the reader to finish what it says
 
-// The board's notes to itself, posted after the game drew, and after the
-// window gained the focus.
-constexpr UINT kLookAtCells = WM_APP + 21;
+// The board's note to itself, posted as the window gains the focus.
 constexpr UINT kTellFocus = WM_APP + 22;
 
 constexpr LONG kCells = 9;
@@ -52,8 +52,8 @@ class BoardObject final : public IAccessible {
  public:
   // The window shows the layout `scale` device pixels a layout pixel.
   void setScale(double scale) { scale_ = scale; }
-  BoardObject(const CellView& cells, const TForm1& form, const BoardFocus& mark)
-      : cells_(cells), form_(form), mark_(mark) {}
+  BoardObject(const CellView& cells, const TForm1& form, const BoardFocus& mark, layout::Language language)
+      : cells_(cells), form_(form), mark_(mark), language_(language) {}
 
   void connect(HWND window) { window_ = window; }
   void disconnect() { window_ = nullptr; }
@@ -118,9 +118,9 @@ class BoardObject final : public IAccessible {
     if (!window_) return RPC_E_DISCONNECTED;
     std::string text;
     if (isSelf(child))
-      text = "Board";
+      text = wordsIn(language_).board;
     else if (isCell(child))
-      text = cellName(child.lVal, cells_.at(child.lVal));
+      text = cellName(child.lVal, cells_.at(child.lVal), language_);
     else
       return E_INVALIDARG;
     *name = SysAllocString(widen(text).c_str());
@@ -278,11 +278,13 @@ class BoardObject final : public IAccessible {
   const CellView& cells_;
   const TForm1& form_;
   const BoardFocus& mark_;
+  layout::Language language_;
   HWND window_ = nullptr;
 };
 
-AccessibleBoard::AccessibleBoard(const CellView& cells, const TForm1& form, const BoardFocus& mark)
-    : object_(new BoardObject(cells, form, mark)), cells_(cells), mark_(mark), named_(cells.text()) {}
+AccessibleBoard::AccessibleBoard(const CellView& cells, const TForm1& form, const BoardFocus& mark,
+                                 layout::Language language)
+    : object_(new BoardObject(cells, form, mark, language)), mark_(mark) {}
 
 AccessibleBoard::~AccessibleBoard() {
   detach();
@@ -291,11 +293,12 @@ AccessibleBoard::~AccessibleBoard() {
 
 void AccessibleBoard::setScale(double scale) { object_->setScale(scale); }
 
-void AccessibleBoard::attach(HWND window, HWND label2) {
+void AccessibleBoard::attach(HWND window) {
   window_ = window;
-  label2_ = label2;
   object_->connect(window);
-  named_ = cells_.text();
+  // No size: it is never seen, and takes no press.
+  said_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_NOPREFIX, 0, 0, 0, 0, window,
+                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(kSaidId)), GetModuleHandleW(nullptr), nullptr);
 }
 
 void AccessibleBoard::serveReaders() {
@@ -303,7 +306,7 @@ void AccessibleBoard::serveReaders() {
   // The board's object is a COM object that readers call from their own
   // processes, on this thread.
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-  // Label2 is a polite live region: a reader says its new text when it has
+  // The said text is a polite live region: a reader says it when it has
   // said what it was saying. Wine does not keep the property (E_NOTIMPL);
   // the events alone then tell of the change.
   withPropertyStore([this](IAccPropServices& properties) {
@@ -311,7 +314,7 @@ void AccessibleBoard::serveReaders() {
     VariantInit(&polite);
     polite.vt = VT_I4;
     polite.lVal = kPolite;
-    properties.SetHwndProp(label2_, OBJID_CLIENT, CHILDID_SELF, kLiveSettingProperty, polite);
+    properties.SetHwndProp(said_, OBJID_CLIENT, CHILDID_SELF, kLiveSettingProperty, polite);
   });
 }
 
@@ -319,13 +322,13 @@ void AccessibleBoard::detach() {
   if (!window_) return;
   if (serving_) {
     withPropertyStore([this](IAccPropServices& properties) {
-      properties.ClearHwndProps(label2_, OBJID_CLIENT, CHILDID_SELF, &kLiveSettingProperty, 1);
+      properties.ClearHwndProps(said_, OBJID_CLIENT, CHILDID_SELF, &kLiveSettingProperty, 1);
     });
   }
   object_->disconnect();
   // Readers that still hold the board hear that it is gone.
   if (serving_) CoDisconnectObject(object_, 0);
-  window_ = label2_ = nullptr;
+  window_ = said_ = nullptr;
 }
 
 bool AccessibleBoard::answer(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result) {
@@ -337,12 +340,6 @@ bool AccessibleBoard::answer(UINT message, WPARAM wparam, LPARAM lparam, LRESULT
   if (message == WM_DESTROY) detach();  // and the window goes on with its own handling
   if (message == kTellFocus) {
     tellFocus();
-    result = 0;
-    return true;
-  }
-  if (message == kLookAtCells) {
-    looking_ = false;
-    nameChangedCells();
     result = 0;
     return true;
   }
@@ -358,28 +355,11 @@ bool AccessibleBoard::answerButton(HWND button, const std::wstring& description,
   return result != 0;
 }
 
-// A move draws several pictures (a new game the background and nine
-// cells): the cells are named once the whole event is done.
-void AccessibleBoard::drawn() {
-  if (looking_ || !window_) return;
-  looking_ = PostMessageW(window_, kLookAtCells, 0, 0);
-  if (!looking_) nameChangedCells();
-}
-
-void AccessibleBoard::nameChangedCells() {
-  if (!window_) return;
-  const std::string& now = cells_.text();
-  for (LONG k = 1; k <= kCells; ++k)
-    if (cellName(k, now[k - 1]) != cellName(k, named_[k - 1]))
-      NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window_, OBJID_CLIENT, k);
-  named_ = now;
-}
-
 // Readers follow the focus to the marked cell as the board gains it and as
-// the mark moves: the cell is focused and selected.
-// As the window gains the focus, once Windows has told of the window's own
-// focus, which it does after the window has heard of it: a reader follows
-// the last focus it is told of.
+// the mark moves: the cell is focused and selected. As the window gains the
+// focus, once Windows has told of the window's own focus, which it does
+// after the window has heard of it: a reader follows the last focus it is
+// told of.
 void AccessibleBoard::followMark() {
   if (!window_) return;
   const int now = GetFocus() == window_ ? mark_.cell() : 0;
@@ -396,12 +376,12 @@ void AccessibleBoard::tellFocus() {
   NotifyWinEvent(EVENT_OBJECT_SELECTION, window_, OBJID_CLIENT, focused_);
 }
 
-// A new game empties an empty label: that is no change.
-void AccessibleBoard::label2Changed(std::string_view text) {
-  if (!label2_ || text == label2Text_) return;
-  label2Text_ = text;
-  NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, label2_, OBJID_CLIENT, CHILDID_SELF);
-  NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, label2_, OBJID_CLIENT, CHILDID_SELF);
+void AccessibleBoard::answered(const EventAnswer& answer) {
+  if (!window_) return;
+  for (int k : answer.renamed) NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window_, OBJID_CLIENT, k);
+  if (answer.said.empty() || !said_) return;
+  SetWindowTextW(said_, widen(answer.said).c_str());  // Windows tells of the new name itself
+  NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, said_, OBJID_CLIENT, CHILDID_SELF);
 }
 
 }  // namespace velmaro

@@ -2,8 +2,9 @@
 // The board as screen readers see it: the window's client area answers
 // for itself as a table of nine cells, each named by its place and what the
 // screen shows there, with the cells' pictures as their places on the
-// screen; while the board has the focus, its marked cell has it. A cell whose name changes says so once the event that
-// drew it is done, and Label2 says when the result appears or changes, as a polite live region.
+// screen. A cell whose name changes says so once the event that drew it is
+// done, and Label2 says when the result appears or changes, as a polite
+// live region.
 
 #include <windows.h>
 
@@ -13,6 +14,8 @@
 #include "app/main_window.h"
 #include "kit/board_focus.h"
 #include "kit/cell_view.h"
+#include "kit/event_answer.h"
+#include "kit/language.h"
 
 namespace velmaro {
 
@@ -21,54 +24,46 @@ class BoardObject;
 class AccessibleBoard {
  public:
   // `cells`, `form` (whose pictures give the cells' sizes) and the board's
-  // `mark` outlive the board.
-  AccessibleBoard(const CellView& cells, const TForm1& form, const BoardFocus& mark);
+  // `mark` outlive the board; its words are in `language`.
+  AccessibleBoard(const CellView& cells, const TForm1& form, const BoardFocus& mark, layout::Language language);
   ~AccessibleBoard();
   AccessibleBoard(const AccessibleBoard&) = delete;
   AccessibleBoard& operator=(const AccessibleBoard&) = delete;
 
-  // Once the window and its Label2 are made; the board lets go of them when
-  // the window is destroyed. COM is started on the window's thread only when
+  // Once the window is made; the board makes its live region in it, and
+  // lets go of both when the window is destroyed. COM is started on the window's thread only when
   // a screen reader first asks the window for an object: a game no reader
   // looks at never loads it.
-  void attach(HWND window, HWND label2);
+  void attach(HWND window);
   void detach();
   // The window shows the layout `scale` device pixels a layout pixel: the
   // cells' places on the screen follow.
   void setScale(double scale);
   // The window's messages that are the board's: the request for its client
-  // area's accessible object, and the board's own notes to look at the
-  // cells and to tell of the focus.
+  // area's accessible object, and the board's own note to tell of the focus.
   bool answer(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result);
   // A reader's request to `button` for its object: the system's own, with
   // `description` as its description. False for any other message.
   bool answerButton(HWND button, const std::wstring& description, UINT message, WPARAM wparam, LPARAM lparam,
                     LRESULT& result);
-  // The game drew.
-  void drawn();
+  // An event is done: tells readers what the kit's answer says of it.
+  void answered(const EventAnswer& answer);
   // The window gained or lost the focus, or the board's mark moved.
   void followMark();
-  // Label2 now says `text`.
-  void label2Changed(std::string_view text);
 
  private:
-  void nameChangedCells();
   // Readers hear that the cell with the focus has it, and is selected.
   void tellFocus();
-  // The first request from a reader: COM on this thread, and Label2 made a
-  // polite live region.
+  // The first request from a reader: COM on this thread, and the said text
+  // made a polite live region.
   void serveReaders();
 
   BoardObject* object_ = nullptr;
-  const CellView& cells_;
-  const BoardFocus& mark_;
   HWND window_ = nullptr;
-  HWND label2_ = nullptr;
-  std::string named_;  // the cells as they were last named
-  std::string label2Text_;
-  int focused_ = 0;       // the cell readers were last told has the focus; 0: none
-  bool looking_ = false;  // a note to look at the cells is on its way
-  bool serving_ = false;  // COM is started and Label2 is a live region
+  HWND said_ = nullptr;   // the live region: the last thing said
+  bool serving_ = false;  // COM is started and the said text is a live region
+  const BoardFocus& mark_;
+  int focused_ = 0;  // the cell readers were last told has the focus; 0: none
 };
 
 }  // namespace velmaro

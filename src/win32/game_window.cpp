@@ -3,12 +3,11 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
-#include <algorithm>
 #include <cstring>
 #include <stdexcept>
-#include <vector>
 
 #include "kit/button_descriptions.h"
+#include "kit/key_codes.h"
 #include "kit/screen_scale.h"
 #include "kit/text_colour.h"
 #include "win32/monitor_dpi.h"
@@ -74,10 +73,26 @@ RECT startFrame(HWND window, UINT dpi) {
   return {at.x, at.y, at.x + width, at.y + height};
 }
 
+// The user's interface language, as far as the game speaks it.
+layout::Language userLanguage() {
+  return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_RUSSIAN ? layout::Language::russian
+                                                                   : layout::Language::english;
+}
+
+// The modifier keys held now, as the kit's flags.
+unsigned heldKeys() {
+  return (GetKeyState(VK_SHIFT) < 0 ? kShiftHeld : 0u) | (GetKeyState(VK_CONTROL) < 0 ? kControlHeld : 0u) |
+         (GetKeyState(VK_MENU) < 0 ? kAltHeld : 0u) |
+         (GetKeyState(VK_LWIN) < 0 || GetKeyState(VK_RWIN) < 0 ? kMetaHeld : 0u);
+}
+
 }  // namespace
 
 GameWindow::GameWindow(HINSTANCE instance, RandomSource& chance)
-    : DibSection(Canvas::kWidth, Canvas::kHeight), FormHost(chance, DibSection::pixels()) {
+    : DibSection(Canvas::kWidth, Canvas::kHeight),
+      FormHost(chance, DibSection::pixels()),
+      board_(cells(), form(), boardFocus(), userLanguage()) {
+  setLanguage(userLanguage());
   background_ = CreateSolidBrush(colourRef(layout::kBackground));
   chooseTextColour();
 
@@ -106,7 +121,7 @@ GameWindow::GameWindow(HINSTANCE instance, RandomSource& chance)
     SetWindowPos(window_, nullptr, frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
   }
-  board_.attach(window_, control(layout::kLabel2));
+  board_.attach(window_);
   createForm();
 }
 
@@ -140,13 +155,10 @@ void GameWindow::layOut(HINSTANCE instance) {
   describeButtons();
 }
 
-// What each button's game is, in Russian where the user's interface
-// language is Russian and else in English: its description to screen
-// readers, and its tooltip.
+// What each button's game is, in the user's interface language as far as
+// the game speaks it: its description to screen readers, and its tooltip.
 void GameWindow::describeButtons() {
-  const layout::Language language =
-      PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_RUSSIAN ? layout::Language::russian : layout::Language::english;
-  for (layout::ControlId id : layout::kTabOrder) descriptions_[id] = widen(buttonDescription(id, language));
+  for (layout::ControlId id : layout::kTabOrder) descriptions_[id] = widen(buttonDescription(id, userLanguage()));
 }
 
 // Made as the pointer first comes onto a button: under Wine, a tooltip
@@ -216,7 +228,8 @@ void GameWindow::showCanvas(HDC dc, const RECT& part) {
   GdiFlush();  // GDI is done with the section's memory before it is written
   for (int y = shown.top; y < shown.bottom; ++y) {
     const std::size_t at = static_cast<std::size_t>(y) * width + shown.left;
-    std::memcpy(dense_->pixels() + at, scaled->pixels() + at, (shown.right - shown.left) * sizeof(std::uint32_t));
+    std::memcpy(dense_->pixels() + at, scaled->rows().row(y) + shown.left,
+                (shown.right - shown.left) * sizeof(std::uint32_t));
   }
   dense_->show(dc, shown);
 }
@@ -268,9 +281,8 @@ LRESULT GameWindow::onMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_MBUTTONDOWN: mouseDown(lparam); return 0;
     case WM_XBUTTONDOWN: mouseDown(lparam); return TRUE;
     case WM_KEYDOWN:  // the window itself has the focus: the board's stop
-      key(std::nullopt, static_cast<std::uint16_t>(wparam));
-      if (playOnBoard(wparam, true)) return 0;
-      if (wparam == VK_TAB) moveFocus(window_, GetKeyState(VK_SHIFT) < 0);
+      if (keyDown(FocusStop::board(), wparam)) return 0;
+      if (wparam == VK_TAB) moveFocus(FocusStop::board(), GetKeyState(VK_SHIFT) < 0);
       return 0;
     case WM_SETFOCUS:  // the board's mark shows while the window itself has the focus
     case WM_KILLFOCUS: showMark(); return 0;
@@ -336,19 +348,23 @@ void GameWindow::showMark() {
   board_.followMark();
 }
 
-// The board's keys, but a digit with Ctrl held is a shortcut, not a move
-// (with Alt, Windows sends no WM_KEYDOWN at all).
-bool GameWindow::playOnBoard(WPARAM code, bool onBoard) {
-  if (GetKeyState(VK_CONTROL) < 0 || !boardKey(onBoard, static_cast<std::uint16_t>(code))) return false;
-  if (onBoard) showMark();
-  return true;
+bool GameWindow::keyDown(FocusStop focus, WPARAM code) {
+  const EventAnswer answer = key(focus, static_cast<std::uint16_t>(code), heldKeys());
+  apply(answer);
+  return answer.taken;
 }
 
-void GameWindow::showDrawn(const layout::Rect& part, const layout::Rect& densePart) {
-  const layout::Rect d = scaledCanvas() ? densePart : part;
-  const RECT r{d.x, d.y, d.x + d.width, d.y + d.height};
-  InvalidateRect(window_, &r, FALSE);
-  board_.drawn();
+// What an event came to: the parts drawn shown, the mark where it moved,
+// the focus where it goes, and readers told.
+void GameWindow::apply(const EventAnswer& answer) {
+  const layout::Rect d = scaledCanvas() ? answer.drawnDense : answer.drawn;
+  if (d.width > 0) {
+    const RECT r{d.x, d.y, d.x + d.width, d.y + d.height};
+    InvalidateRect(window_, &r, FALSE);
+  }
+  if (answer.mark) showMark();
+  if (answer.focus) SetFocus(stop(*answer.focus));
+  board_.answered(answer);
 }
 
 // A press of any button in the client area; one on a control, even a
@@ -356,27 +372,27 @@ void GameWindow::showDrawn(const layout::Rect& part, const layout::Rect& densePa
 void GameWindow::mouseDown(LPARAM at) {
   const POINT p{GET_X_LPARAM(at), GET_Y_LPARAM(at)};
   if (ChildWindowFromPointEx(window_, p, CWP_SKIPINVISIBLE) != window_) return;
-  press(layoutPixel(p.x, scale_), layoutPixel(p.y, scale_));
+  apply(press(layoutPixel(p.x, scale_), layoutPixel(p.y, scale_)));
 }
 
 // A button's click, known by its child-window identifier.
 void GameWindow::command(int id) {
   for (layout::ControlId button : {layout::kButton1, layout::kButton2, layout::kButton3, layout::kButton4})
-    if (id == controlId(button)) click(button);
+    if (id == controlId(button)) apply(click(button));
 }
 
 LRESULT CALLBACK GameWindow::buttonProc(HWND button, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR id,
                                         DWORD_PTR self) {
   auto* window = reinterpret_cast<GameWindow*>(self);
+  if (message == WM_KEYDOWN && window->onButtonKey(static_cast<layout::ControlId>(id), wparam)) return 0;
+  if (LRESULT answer; window->board_.answerButton(button, window->descriptions_[id], message, wparam, lparam, answer))
+    return answer;
   if (message == WM_MOUSEMOVE && !window->tooltip_) {
     window->makeTooltips();
     // The tooltip watches the buttons from the next message on: it hears of this one too.
     MSG move{button, message, wparam, lparam, GetMessageTime(), {}};
     SendMessageW(window->tooltip_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&move));
   }
-  if (message == WM_KEYDOWN && window->onButtonKey(static_cast<layout::ControlId>(id), wparam)) return 0;
-  if (LRESULT answer; window->board_.answerButton(button, window->descriptions_[id], message, wparam, lparam, answer))
-    return answer;
   return DefSubclassProc(button, message, wparam, lparam);
 }
 
@@ -384,35 +400,25 @@ LRESULT CALLBACK GameWindow::buttonProc(HWND button, UINT message, WPARAM wparam
 // its cell, Tab moves the focus and Enter presses the button, as in a dialog
 // box, and Space is left to the button, which presses itself.
 bool GameWindow::onButtonKey(layout::ControlId button, WPARAM code) {
-  key(button, static_cast<std::uint16_t>(code));
-  if (playOnBoard(code, false)) return true;
+  if (keyDown(FocusStop::on(button), code)) return true;
   if (code == VK_TAB) {
-    moveFocus(control(button), GetKeyState(VK_SHIFT) < 0);
+    moveFocus(FocusStop::on(button), GetKeyState(VK_SHIFT) < 0);
     return true;
   }
   if (code == VK_RETURN) {
-    click(button);
+    apply(click(button));
     return true;
   }
   return false;
 }
 
-// The stops of the focus, in order: the enabled buttons in tab order, then
-// the board, which is the window itself; round again past either end.
-void GameWindow::moveFocus(HWND from, bool backwards) {
-  std::vector<HWND> stops;
-  for (layout::ControlId id : layout::kTabOrder)
-    if (IsWindowEnabled(control(id))) stops.push_back(control(id));
-  stops.push_back(window_);
-  const std::size_t n = stops.size();
-  const std::size_t at = static_cast<std::size_t>(std::find(stops.begin(), stops.end(), from) - stops.begin()) % n;
-  SetFocus(stops[(at + (backwards ? n - 1 : 1)) % n]);
-}
+// The kit's stops of the focus: the enabled buttons in tab order, then the
+// board, which is the window itself; round again past either end.
+void GameWindow::moveFocus(FocusStop from, bool backwards) { SetFocus(stop(nextStop(from, backwards))); }
 
-void GameWindow::setLabel2(std::string_view text) {
+void GameWindow::showLabel2(std::string_view text) {
   SetWindowTextW(control(layout::kLabel2), widen(text).c_str());
   fitLabel2();
-  board_.label2Changed(text);
 }
 
 // Label2 is as large as its text.
@@ -434,10 +440,7 @@ void GameWindow::fitLabel2() {
 
 void GameWindow::enableButton(layout::ControlId id, bool enabled) { EnableWindow(control(id), enabled); }
 
-// Windows would leave the focus on the disabled button, where no key reaches it.
-void GameWindow::passFocus(layout::ControlId from, layout::ControlId to) {
-  if (GetFocus() == control(from)) SetFocus(control(to));
-}
+bool GameWindow::buttonHasFocus(layout::ControlId button) const { return GetFocus() == control(button); }
 
 // While the window is not shown yet (a picture that cannot be read at
 // start-up), the box stands on its own, with its own task-bar button.

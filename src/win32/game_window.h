@@ -24,17 +24,14 @@ class GameWindow final : private DibSection, public FormHost {
 
   void show(int how);
 
-  // WindowSystem
-  void setLabel2(std::string_view text) override;
-
  protected:
   // FormHost
+  void showLabel2(std::string_view text) override;
   void enableButton(layout::ControlId button, bool enabled) override;
-  void passFocus(layout::ControlId from, layout::ControlId to) override;
+  bool buttonHasFocus(layout::ControlId button) const override;
   void showErrorBox(std::string_view message) override;
   void endProgram() override;
   void quit(int status) override;
-  void showDrawn(const layout::Rect& part, const layout::Rect& densePart) override;
 
  private:
   static LRESULT CALLBACK formProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
@@ -53,11 +50,15 @@ class GameWindow final : private DibSection, public FormHost {
   void paint();
   void mouseDown(LPARAM at);
   void command(int id);
-  bool playOnBoard(WPARAM code, bool onBoard);
+  // Shows and tells what an event came to.
+  void apply(const EventAnswer& answer);
+  // A key pressed while `focus` has the focus: true when the game took it.
+  bool keyDown(FocusStop focus, WPARAM code);
   void drawMark(HDC dc);
   void showMark();
-  // Tab from `from` (a button, or the window itself: the board).
-  void moveFocus(HWND from, bool backwards);
+  // Tab from `from`, a button or the board.
+  void moveFocus(FocusStop from, bool backwards);
+  HWND stop(FocusStop at) const { return at.isBoard() ? window_ : control(*at.button); }
   void fitLabel2();
   void describeButtons();
   void makeTooltips();
@@ -74,7 +75,7 @@ class GameWindow final : private DibSection, public FormHost {
   HWND lastFocus_ = nullptr;                  // the control that gets the focus back when the window is activated
   std::array<std::wstring, 4> descriptions_;  // by button, layout::kButton1..kButton4
   HWND tooltip_ = nullptr;
-  AccessibleBoard board_{cells(), form(), boardFocus()};
+  AccessibleBoard board_;
 };
 
 // The standard error message box.

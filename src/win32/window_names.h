@@ -11,5 +11,7 @@ inline constexpr wchar_t kFormClass[] = L"TForm1";
 
 // Clear of IDOK (1) and IDCANCEL (2), which Windows gives meanings of its own.
 constexpr int controlId(layout::ControlId control) { return 101 + control; }
+// The text screen readers are told what each event came to, past the controls.
+inline constexpr int kSaidId = 101 + static_cast<int>(layout::kControls.size());
 
 }  // namespace velmaro

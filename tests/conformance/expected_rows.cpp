@@ -24,11 +24,15 @@ bool needsCyrillic(std::string_view utf8) {
   return false;
 }
 
-// The next button in the tab order after `from`, round to the first.
+// The board's stop of the focus, as the probes name it.
+constexpr std::string_view kBoardStop = "Board";
+
+// The next stop in the tab order after `from`: the next button, or the
+// board after the last.
 std::string_view nextStop(ControlId from) {
-  for (std::size_t i = 0; i < kTabOrder.size(); ++i)
-    if (kTabOrder[i] == from) return kControls[kTabOrder[(i + 1) % kTabOrder.size()]].name;
-  return "";
+  for (std::size_t i = 0; i + 1 < kTabOrder.size(); ++i)
+    if (kTabOrder[i] == from) return kControls[kTabOrder[i + 1]].name;
+  return kBoardStop;
 }
 
 }  // namespace
@@ -50,14 +54,14 @@ std::string expectedRows() {
     row(c.name, "font",
         numbers({c.font.pixels}) + (c.font.bold ? " bold" : " regular") + (c.font.italic ? " italic" : " upright"));
     row(c.name, "charset", needsCyrillic(c.text) ? " cyrillic" : " default");
-    row(c.name, "tab", numbers({c.tabOrder}));
+    row(c.name, "tab", numbers({tabIndexOf(static_cast<ControlId>(&c - kControls.data()))}));
     if (c.kind == Kind::label && !c.text.empty()) {
       row(c.name, "colour", rgb(kText));
       row(c.name, "background", rgb(kBackground));
     }
   }
   // Each button keeps the focus its press gave it, but the pass, which
-  // disables itself in a game, hands it on to the next stop.
+  // disables itself in a game, hands it on to the next stop: the board.
   for (ControlId b : kTabOrder)
     row(kControls[b].name, "focus-after", ' ' + std::string(b == kButton3 ? nextStop(b) : kControls[b].name));
   row("Label2", "says-1", ' ' + std::string(kYouWin));

@@ -17,7 +17,8 @@
 //   Form1 focus NAME          where the focus is when the window opens
 //   NAME focus-after FOCUS    where the focus is after a press of the button
 //                             NAME, the buttons pressed in tab order from a
-//                             fresh window (the pass in a game: it disables itself)
+//                             fresh window (the pass in a game: it disables itself
+//                             and hands the focus on to the board, "Board")
 //   Label2 says-N TEXT        the texts of the outcomes (N: 1 win, 2 loss, 3 tie)
 //   box title TEXT            the error box for a missing picture: its title,
 //   box message TEXT          and its message up to the reader's own words

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "board_lines.h"
+#include "book_entry.h"
 #include "giveaway/giveaway_books.h"
 
 namespace velmaro::explore {
@@ -42,8 +43,8 @@ bool entry24SecondFits(const IntBoard& cells) {
   RecordingWindow window;
   TForm1 form(window, always);
   form.pboard = cells;
-  return form.playEntry<std::int32_t>(kGiveawayBookB.entry(24).subspan(1, 1), symmetryClass(form.pboard), form.ptempl,
-                                      &TForm1::podd4);
+  return playEntry<std::int32_t>(form, always, kGiveawayBookB.entry(24).subspan(1, 1), symmetryClass(form.pboard),
+                                 form.ptempl, &TForm1::podd4);
 }
 
 }  // namespace

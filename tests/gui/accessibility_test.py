@@ -1,11 +1,11 @@
 #!/usr/bin/python3
 # The game as a screen reader sees it through AT-SPI, on a real X server:
 # the application and its frame named Velmaro, the board a 3 x 3 table of
-# nine cells named by place and mark that follow the game, the result spoken
-# as a notification with its turn's marks, and each variant button's game in
-# its description, in English and in Russian by the system's language; the
-# board's mark followed by the focus, cell by cell, as the arrows move it;
-# the error box keeps its title.
+# nine cells named by place and mark that follow the game, what each event
+# came to spoken as a notification, row by row as the kit says it over its
+# scripted game, and each button's game in its description, in English and
+# in Russian by the system's language; the board's mark followed by the
+# focus, cell by cell, as the arrows move it; the error box keeps its title.
 # Runs in an X session (with_openbox.sh) on a session bus of its own
 # (dbus-run-session), with Debian's python3-pyatspi.
 # Usage: accessibility_test.py PROGRAM FOLDER PLACES
@@ -27,7 +27,6 @@ program, folder, places_program = sys.argv[1:4]
 PLACES = [["top left", "top middle", "top right"],
           ["middle left", "centre", "middle right"],
           ["bottom left", "bottom middle", "bottom right"]]
-RESULTS = ("You win!", "You lost!", "Tie game!")
 
 DESCRIPTIONS = {
     "en": {
@@ -159,59 +158,65 @@ def tree_and_cells(game, points):
     check(wait_until(lambda: game.cell_names() == empty), f"a new game leaves {game.cell_names()}")
 
 
-def result_notification(game, points):
-    """A classic game played to its end, pressing the first empty cell each
-    time: each result, and nothing else, comes as a notification shown,
-    which says first the marks of its turn in reading order."""
+def spoken_rows(game, points):
+    """The kit's scripted game (velmaro-places speech), played by clicks and
+    digit keys: each step's notification, in order, as the rows "said N
+    TEXT", set beside the kit's by the conformance rows' comparison."""
+    script = subprocess.run([places_program, "speech"], capture_output=True, text=True, check=True).stdout
+    steps = next(line for line in script.splitlines() if line.startswith("steps ")).split()[1:]
+    expected = "".join(line + "\n" for line in script.splitlines() if line.startswith("said "))
     shown = []
 
     def on_showing(event):
         if event.detail1 == 1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
             shown.append(event.source.name)
 
-    boards = []     # the cells' names before each press, and at the end
-    announced = []  # per press: the notifications that came after it
-    state = {"step": 0}
-
-    def step():
-        if state["step"] == 0:
-            game.press(points["Button1"])
-        else:
-            announced.append(list(shown))
-            shown.clear()
-            names = [n for row in game.cell_names() for n in row]
-            boards.append(names)
-            free = [i for i, n in enumerate(names) if n.endswith(", empty")]
-            if not free or state["step"] > 9:
-                pyatspi.Registry.stop()
-                return False
-            game.press(points[k_of(free[0] // 3 + 1, free[0] % 3 + 1)])
-        state["step"] += 1
-        return True
-
     # While its event loop runs, the client keeps the names it has read and
     # follows only the changes a listener of its hears, as a screen reader's.
     def on_name(event):
         pass
 
+    state = {"step": 0, "heard": 0}
+
+    def step():
+        if state["step"] > 0 and len(shown) == state["heard"]:
+            return True  # the last step is not heard yet
+        state["heard"] = len(shown)
+        if state["step"] == len(steps):
+            pyatspi.Registry.stop()
+            return False
+        word = steps[state["step"]]
+        state["step"] += 1
+        if word.startswith("Button"):
+            game.press(points[word])
+        else:
+            if word == "next":
+                names = [n for row in game.cell_names() for n in row]
+                word = str(next(i + 1 for i, n in enumerate(names) if n.endswith(", empty")))
+            subprocess.run(["xdotool", "windowactivate", "--sync", game.window, "key", word], check=True)
+        return True
+
     pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
     pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
-    GLib.timeout_add(600, step)
-    GLib.timeout_add_seconds(40, lambda: pyatspi.Registry.stop())
+    GLib.timeout_add(300, step)
+    GLib.timeout_add_seconds(60, lambda: pyatspi.Registry.stop())
     pyatspi.Registry.start()
     pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
     pyatspi.Registry.deregisterEventListener(on_name, "object:property-change:accessible-name")
 
-    # announced[0] is what came with the new game; announced[i] with press i.
-    check(announced[0] == [], f"the new game announced {announced[0]}")
-    check(any(announced), "no result was announced in a whole game")
-    for before, after, said in zip(boards, boards[1:], announced[1:]):
-        if not said:
-            continue
-        check(len(said) == 1, f"one press announced {said}")
-        marks = "; ".join(a for b, a in zip(before, after) if a != b)
-        check(any(said[0] == f"{marks}. {result}" for result in RESULTS),
-              f"the notification {said[0]!r} is not the turn's marks {marks!r} and a result")
+    scratch = tempfile.mkdtemp()
+    try:
+        with open(os.path.join(scratch, "expected"), "w") as f:
+            f.write(expected)
+        with open(os.path.join(scratch, "actual"), "w") as f:
+            f.write("".join(f"said {n} {text}\n" for n, text in enumerate(shown, 1)))
+        compared = subprocess.run([os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "conformance",
+                                                "compare_rows.sh"), os.path.join(scratch, "expected"),
+                                   os.path.join(scratch, "actual")], capture_output=True, text=True)
+        print(compared.stdout, end="", flush=True)
+        check(compared.returncode == 0, "what the notifications said is not what the kit says")
+    finally:
+        shutil.rmtree(scratch)
 
 
 def focus_follows_mark(game, points):
@@ -242,7 +247,7 @@ def focus_follows_mark(game, points):
             return False
         key = keys[at - 1]
         # Tab until the board has the focus.
-        if key == "Tab" and "board" in gained:
+        if key == "Tab" and "Board" in gained:
             keys[at - 1:at] = []
             heard.append(list(gained))
             gained.clear()
@@ -259,7 +264,7 @@ def focus_follows_mark(game, points):
     pyatspi.Registry.start()
     pyatspi.Registry.deregisterEventListener(on_focused, "object:state-changed:focused")
 
-    expected = [["board", "centre, empty"], ["top middle, empty"], [], ["top left, empty"], ["middle left, empty"]]
+    expected = [["Board", "centre, empty"], ["top middle, empty"], [], ["top left, empty"], ["middle left, empty"]]
     check(heard == expected, f"the focus went to {heard}, not {expected}")
 
 
@@ -298,7 +303,7 @@ def main():
     game = Game("C.UTF-8")
     try:
         tree_and_cells(game, points)
-        result_notification(game, points)
+        spoken_rows(game, points)
         focus_follows_mark(game, points)
         descriptions(game, "en")
     finally:

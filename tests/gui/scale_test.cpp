@@ -1,14 +1,17 @@
 // The real window offscreen on a screen denser than the layout, at the
-// scale QT_SCALE_FACTOR sets (125 % to 200 %): the board as grabbed, at
+// scale QT_SCALE_FACTOR sets (125 % to 300 %): the board as grabbed, at
 // device pixels, is the pictures drawn for the density, or without a whole
 // set of them the pictures themselves scaled sharply; a press on any device
-// pixel lands on the cell the layout pixel it shows is in.
+// pixel lands on the cell the layout pixel it shows is in. On a screen too
+// small for the layout at its scale, the same at the scale the window fits
+// at.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -63,6 +66,18 @@ TBitmap expected(std::string_view file, double scale, bool dense) {
   return ::testing::AssertionSuccess();
 }
 
+// The device pixels a layout pixel the window's board is drawn at: the
+// screen's scale, or less where the window had to fit a small screen.
+double canvasScale(const GameWindow& window) {
+  return window.scaledCanvas() ? window.scaledCanvas()->scale() : window.devicePixelRatioF();
+}
+
+// Where a test tool clicks, in Qt's pixels, to press layout pixel `p`.
+QPoint qtPoint(const GameWindow& window, Point p) {
+  const double toQt = canvasScale(window) / window.devicePixelRatioF();
+  return QPoint(static_cast<int>(std::lround((p.x + 0.5) * toQt)), static_cast<int>(std::lround((p.y + 0.5) * toQt)));
+}
+
 class DenseScreen : public ::testing::Test {
  protected:
   DenseScreen() {
@@ -76,8 +91,7 @@ class DenseScreen : public ::testing::Test {
 // nought in the centre.
 void playCrossAndNought(GameWindow& window) {
   QTest::mouseClick(window.button(kButton1), Qt::LeftButton);
-  const Point first = pressPointOf(1);
-  QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(first.x, first.y));
+  QTest::mouseClick(&window, Qt::LeftButton, {}, qtPoint(window, pressPointOf(1)));
   ASSERT_EQ(window.cells().text(), "X...O....");
 }
 
@@ -85,10 +99,10 @@ void playCrossAndNought(GameWindow& window) {
 // ratio, from the files of the folder it runs in; `dense` says whether
 // those are the pictures drawn for the density.
 void expectBoardShown(GameWindow& window, bool dense) {
-  const double scale = window.devicePixelRatioF();
+  const double ratio = window.devicePixelRatioF(), scale = canvasScale(window);
   const QImage shown = window.grab().toImage();
-  ASSERT_EQ(shown.width(), deviceEdge(window.width(), scale)) << "the grab is at device pixels";
-  ASSERT_EQ(shown.height(), deviceEdge(window.height(), scale));
+  ASSERT_EQ(shown.width(), deviceEdge(window.width(), ratio)) << "the grab is at device pixels";
+  ASSERT_EQ(shown.height(), deviceEdge(window.height(), ratio));
   // The board's own rows above the cells, and each cell.
   const TBitmap board = expected(kBoardPicture, scale, dense);
   const int boardTop = deviceEdge(kBoardY, scale), cellsTop = deviceEdge(cellY(1), scale);
@@ -153,7 +167,7 @@ TEST_F(DenseScreen, WithoutAWholeDenseSetScalesThePicturesThemselves) {
     GameWindow window(chance, [&](QWidget*, const QString& m) { caseErrors << m; });
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    const int factor = static_cast<int>(std::ceil(window.devicePixelRatioF() - 1e-6));
+    const int factor = static_cast<int>(std::ceil(canvasScale(window) - 1e-6));
     // A broken picture of another density than the screen's spoils nothing.
     const bool dense = c.broken && !QString(c.broken).contains(QString("@%1x").arg(factor));
     expectBoardAsDrawn(caseErrors, window, dense);
@@ -182,13 +196,12 @@ TEST_F(DenseScreen, APressLandsOnTheCellOfTheLayoutPixelItShows) {
   GameWindow window(chance, [this](QWidget*, const QString& m) { errors << m; });
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  const double scale = window.devicePixelRatioF();
+  const double scale = canvasScale(window);
   ASSERT_GT(scale, 1);
   // At each cell's press point, in Qt's pixels as a test tool sends it.
   for (int k = 1; k <= 9; ++k) {
     QTest::mouseClick(window.button(kButton1), Qt::LeftButton);
-    const Point p = pressPointOf(k);
-    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(p.x, p.y));
+    QTest::mouseClick(&window, Qt::LeftButton, {}, qtPoint(window, pressPointOf(k)));
     EXPECT_EQ(crossAt(window), k) << "the press point of cell " << k;
   }
   // On both sides of each edge of the press grid, at device pixels: the
@@ -214,6 +227,56 @@ TEST_F(DenseScreen, APressLandsOnTheCellOfTheLayoutPixelItShows) {
       EXPECT_EQ(crossAt(window), cellAtPress(x, y))
           << (e.across ? "x" : "y") << " device pixel " << device << ", layout pixel " << (e.across ? x : y);
     }
+}
+
+// On a screen whose free area is smaller than the layout at the screen's
+// scale (300 % on 1920 x 1080), the window opens wholly on it, at the
+// largest scale that fits, every control and the result line inside it,
+// its board drawn at that scale (DenseScreen's tests check how).
+TEST(SmallScreen, TheWindowOpensWhollyOnItAtTheLargestScaleThatFits) {
+  ScriptedRandom chance;
+  GameWindow window(chance, [](QWidget*, const QString&) {});
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  window.setLabel2("You lost!");
+  const QRect free = window.screen()->availableGeometry();
+  ASSERT_LT(free.height(), kFrame.height) << "a screen too small for the layout at its scale";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return free.contains(window.frameGeometry()); }))
+      << "the frame at " << window.frameGeometry().y() << ", " << window.frameGeometry().height() << " high";
+  EXPECT_GE(window.frameGeometry().height(), free.height() - 1) << "as large as fits";
+  const double fit = static_cast<double>(free.height()) / kFrame.height;
+  EXPECT_NEAR(canvasScale(window), window.devicePixelRatioF() * fit, 0.01);
+  for (ControlId id : {kButton1, kButton2, kButton3, kButton4, kLabel2, kLabel1}) {
+    QWidget* control = id == kLabel2 || id == kLabel1 ? static_cast<QWidget*>(window.label(id)) : window.button(id);
+    EXPECT_TRUE(window.rect().contains(control->geometry())) << kControls[id].name;
+  }
+}
+
+// Offscreen with a screen where the window fits and one at 300 % where it
+// does not (plain_and_small_screens.json): moved from one to the other and
+// back, the window takes the size that fits each, its board drawn at that
+// size.
+TEST(ScreensOfTwoSizes, TheWindowFitsEachScreenItIsMovedTo) {
+  QScreen *plain = nullptr, *small = nullptr;
+  for (QScreen* s : QGuiApplication::screens()) (s->devicePixelRatio() > 1 ? small : plain) = s;
+  if (!plain || !small) GTEST_SKIP() << "needs a plain and a small dense screen";
+  ScriptedRandom chance;
+  GameWindow window(chance, [](QWidget*, const QString&) {});
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  ASSERT_EQ(window.screen(), plain);
+  for (QScreen* to : {small, plain}) {
+    window.setScreen(to);
+    window.move(to->geometry().topLeft());
+    const double fit = std::min(1.0, static_cast<double>(to->availableGeometry().height()) / kFrame.height);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(window.frameGeometry().height() - kFrame.height * fit) < 1; }))
+        << "the frame is " << window.frameGeometry().height() << " high on a screen "
+        << to->availableGeometry().height() << " high";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(canvasScale(window) - to->devicePixelRatio() * fit) < 0.01; }))
+        << "the board at " << canvasScale(window);
+    playCrossAndNought(window);
+    expectBoardShown(window, true);
+  }
 }
 
 // Offscreen with two screens side by side, one at the layout's density and

@@ -158,6 +158,18 @@ TEST_F(Window, ReturnKeypadEnterAndSpacePressTheFocusedButton) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return !window.button(kButton3)->isEnabled(); }));
   EXPECT_EQ(window.form().opener, 1);
   EXPECT_EQ(chance.draws(), 1);
+  // The pass handed the focus on to the board: a second Return plays its
+  // marked cell there, and the computer's opening stays.
+  EXPECT_EQ(window.focusWidget(), window.board());
+  for (int i = 0; i < 20; ++i) chance.add(0.5);
+  const std::string opened = window.cells().text();
+  QTest::keyClick(window.board(), Qt::Key_Return);
+  EXPECT_EQ(window.form().mode, kClassic);
+  EXPECT_EQ(window.form().opener, 1);
+  for (int k = 1; k <= 9; ++k) {
+    if (opened[k - 1] == 'O') EXPECT_EQ(window.cells().at(k), 'O') << "the opening at cell " << k;
+  }
+  if (opened[4] != 'O') EXPECT_EQ(window.cells().at(5), 'X') << "Return played the centre";
 }
 
 TEST_F(Window, TabMovesTheFocusThroughTheButtonsInTheirOrder) {

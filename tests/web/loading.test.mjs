@@ -1,14 +1,17 @@
-// How the page loads, from servers and networks that misbehave: a new
-// release on a server that sends old dates and no Cache-Control, a first
+// How the page loads, from servers, networks and disks that misbehave: a
+// new release on a server that sends old dates and no Cache-Control, a first
 // visit cut off while the service worker keeps the page, a release cut off
-// while a whole one is kept, and pictures that come slowly, never, or far
-// too large.
+// while a whole one is kept, pictures that come slowly, never, or far too
+// large, a program sent as another type or none, answers with other bytes
+// than their names give, and kept files damaged on the disk.
 
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFileSync, writeFileSync } from 'node:fs';
+import { createHash } from 'node:crypto';
+import { readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { launchChromium, openPage, serveFolder, waitForFirstFrame, writeRelease } from './browser.mjs';
+import { bareName, launchChromium, openPage, pageDir, serveFolder, waitForFirstFrame, writeRelease }
+  from './browser.mjs';
 import { cellsOf, clickAt, clickButton } from './window.mjs';
 
 let browser;
@@ -288,6 +291,158 @@ describe('a picture', () => {
         // The computer's opening nought is drawn: the picture was read.
         assert.equal(await page.$('dialog'), null);
         assert.equal((await cellsOf(page)).replaceAll('.', ''), 'O');
+      });
+    } finally {
+      await server.close();
+    }
+  });
+});
+
+// The bytes of the built page's file `bare` (tic3.bmp for tic3.<hash>.bmp).
+const builtFile = (bare) => readFileSync(join(pageDir, readdirSync(pageDir).find((name) => bareName(name) === bare)));
+// The worker's sentence for a start with no network and no release kept
+// whole.
+const noNetwork = /^Velmaro cannot start: there is no network/;
+
+// Waits until the worker keeps one release whole with `file` in it as built.
+const waitUntilKept = (page, file) => page.waitForFunction(async (file, hash) => {
+  const keys = await caches.keys();
+  const cache = keys.length === 1 && (await caches.open(keys[0]));
+  const copy = cache && (await cache.match('velmaro-release-kept')) && (await cache.match(Module.files[file] ?? file));
+  if (!copy) return false;
+  const digest = new Uint8Array(await crypto.subtle.digest('SHA-256', await copy.arrayBuffer()));
+  return Array.from(digest, (byte) => byte.toString(16).padStart(2, '0')).join('') === hash;
+}, { polling: 100, timeout: 60000 }, file, createHash('sha256').update(builtFile(file)).digest('hex'));
+
+describe('a kept file damaged on the disk', () => {
+  // Flips bytes of the kept copy of `file` in the middle, keeping its length.
+  const damage = (page, file) => page.evaluate(async (file) => {
+    const cache = await caches.open((await caches.keys())[0]);
+    const name = Module.files[file] ?? file;
+    const copy = await cache.match(name);
+    const bytes = new Uint8Array(await copy.arrayBuffer());
+    for (let at = bytes.length >> 1; at < (bytes.length >> 1) + 16; ++at) bytes[at] ^= 0xff;
+    await cache.put(name, new Response(bytes, { headers: copy.headers }));
+  }, file);
+  for (const file of ['velmaro.wasm', 'tic3.bmp', 'velmaro.html']) {
+    test(`(${file}) is fetched again online; with no network the page says it cannot start`, async () => {
+      const server = await serveFolder();
+      try {
+        await inContext(async (context) => {
+          const page = await openPage(context, server.url);
+          await waitUntilKept(page, file);
+          await damage(page, file);
+          await page.reload();
+          assert.equal(await shownAtStart(page), 'the window');
+          assert.equal(await page.$('dialog[open]'), null);
+          // Kept whole again, then started with no network.
+          await waitUntilKept(page, file);
+          server.set({ down: true });
+          await page.reload();
+          assert.equal(await shownAtStart(page), 'the window');
+          await clickButton(page, 'Button1');
+          await clickAt(page, 150, 170);
+          assert.equal((await cellsOf(page))[4], 'X');
+
+          await damage(page, file);
+          await page.reload();
+          assert.match(await shownAtStart(page), noNetwork);
+        });
+      } finally {
+        await server.close();
+      }
+    });
+  }
+});
+
+// The program with a custom section more: a program that compiles and runs
+// as the built one, with other bytes than its name gives.
+const otherProgram = () => Buffer.concat([builtFile('velmaro.wasm'), Buffer.from([0, 2, 1, 0x78])]);
+// The cross with one colour changed: a picture that reads, but is not the
+// one its name gives (as another release's would be).
+const otherCross = () => {
+  const bytes = builtFile('tic3.bmp');
+  bytes[bytes.length - 2] ^= 1;
+  return bytes;
+};
+
+// Loads `url` in a new tab of `context`, `prepare` run first, and says what
+// the start shows.
+async function load(context, url, prepare) {
+  const page = await context.newPage();
+  if (prepare) await page.evaluateOnNewDocument(prepare);
+  await page.setViewport({ width: 400, height: 520 });
+  await page.goto(url);
+  return { page, shows: await shownAtStart(page) };
+}
+
+const theWindow = /^the window$/;
+const cannotStart = /^Velmaro could not start: part of the page did not arrive\. Check the network and load the page again\./;
+
+describe('the program', () => {
+  const withType = (type, bytes) => (request, response) =>
+    response.writeHead(200, type ? { 'content-type': type } : {}).end(bytes());
+  const noSubtleCrypto = () => Object.defineProperty(crypto, 'subtle', { value: undefined });
+  // The type the server gives the program, its bytes, whether the browser
+  // offers SubtleCrypto, and what the start shows. Where it does not (plain
+  // http from another host), the page cannot check the bytes and takes them.
+  const cases = [
+    ['application/wasm', builtFile, theWindow],
+    ['application/octet-stream', builtFile, theWindow],
+    [undefined, builtFile, theWindow],
+    ['application/wasm', otherProgram, cannotStart],
+    ['application/octet-stream', otherProgram, cannotStart],
+    ['application/wasm', builtFile, theWindow, noSubtleCrypto],
+    [undefined, builtFile, theWindow, noSubtleCrypto],
+  ];
+  for (const [type, bytes, shows, prepare] of cases) {
+    const what = `${bytes === builtFile ? 'as built' : 'with other bytes than its name gives'}, ` +
+                 `sent as ${type ?? 'no type'}${prepare ? ', with no SubtleCrypto' : ''}`;
+    test(`${what}: the start shows ${shows === theWindow ? 'the window' : 'why not'}`, async () => {
+      const server = await serveFolder(undefined, { answers: { 'velmaro.wasm': withType(type, () => bytes('velmaro.wasm')) } });
+      try {
+        await inContext(async (context) => {
+          const start = await load(context, server.url, prepare);
+          assert.match(start.shows, shows);
+          if (shows !== theWindow) return;
+          await clickButton(start.page, 'Button1');
+          await clickAt(start.page, 150, 170);
+          assert.equal((await cellsOf(start.page))[4], 'X');
+        });
+      } finally {
+        await server.close();
+      }
+    });
+  }
+});
+
+// Whether the worker keeps one release whole.
+const keptWhole = (page) => page.evaluate(() => caches.keys().then(async (keys) =>
+  keys.length === 1 && (await (await caches.open(keys[0])).match('velmaro-release-kept')) !== undefined));
+
+describe('a picture with other bytes than its name gives', () => {
+  test('is reported as a picture that cannot be read, and never kept', async () => {
+    const server = await serveFolder(undefined, {
+      answers: { 'tic3.bmp': (request, response) => response.writeHead(200, { 'content-type': 'image/bmp' }).end(otherCross()) },
+    });
+    try {
+      await inContext(async (context) => {
+        const page = await openPage(context, server.url);
+        const dialog = await page.waitForSelector('dialog[open]');
+        assert.equal(await dialog.$eval('p', (p) => p.textContent),
+                     'Cannot load the picture "tic3.bmp": the file cannot be read. ' +
+                     'The 2 pictures after it were not read and may fail too.');
+        // The worker tried to keep the release, and did not keep the cross.
+        const state = await page.evaluate(async () => {
+          const worker = (await navigator.serviceWorker.ready).active;
+          return worker.state === 'activated' ? worker.state : new Promise((done) =>
+            worker.addEventListener('statechange', () => worker.state === 'activated' && done(worker.state)));
+        });
+        assert.equal(state, 'activated');
+        assert.equal(await keptWhole(page), false);
+        server.set({ down: true });
+        await page.reload();
+        assert.match(await shownAtStart(page), noNetwork);
       });
     } finally {
       await server.close();

@@ -1,7 +1,8 @@
 // The browser page in Debian's Chromium: its layout read back from the
 // screen, games of every variant played with real clicks, the pass button,
-// Esc, a missing picture, and a reload with no network. The computer's
-// choices are its own: every check holds whatever it plays.
+// Esc, a program that stops, a missing picture, and a reload with no
+// network. The computer's choices are its own: every check holds whatever
+// it plays.
 
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -147,7 +148,8 @@ async function pageRows(page, missingUrl) {
   }
   for (const name of tabWalk) {
     await clickButton(page, name);
-    rows.push(`${name} focus-after ${await page.evaluate(() => document.activeElement.id || 'Form1')}`);
+    rows.push(`${name} focus-after ${await page.evaluate(() => document.activeElement.localName === 'canvas' ? 'Board'
+      : document.activeElement.id || 'Form1')}`);
   }
   const missing = await openPage(browser, missingUrl);
   const dialog = await missing.waitForSelector('dialog[open]');
@@ -278,6 +280,14 @@ describe('the pass button', () => {
     assert.equal(await page.$eval('#Button3', (b) => b.disabled), false);
     await clickButton(page, 'Button3');
     assert.equal(await cellsOf(page), '....O....');  // the giveaway opens in the centre
+    // The pass handed the focus on to the board: a second Enter plays its
+    // marked cell, the centre, which is taken, and the opening stays.
+    assert.equal(await page.evaluate(() => document.activeElement.localName), 'canvas');
+    await page.keyboard.press('ArrowUp');
+    await page.keyboard.press('Enter');
+    const after = await cellsOf(page);
+    assert.equal(after[4], 'O', 'the computer\'s opening stays');
+    assert.equal(after[3], 'X', 'Enter played the marked cell above the centre');
     await page.close();
   });
 });
@@ -402,6 +412,32 @@ describe('Esc', () => {
       await Promise.all([page.waitForNavigation(), page.click('#velmaro-ended button')]);
       await waitForFirstFrame(page);
       assert.equal(await cellsOf(page), '.........');
+      await page.close();
+    });
+  }
+});
+
+describe('a program that stops once the window is shown', () => {
+  // Out of memory as the program takes a picture in (an abort), and a trap
+  // of the program's left uncaught in an event's handler or a promise's.
+  const trap = 'new WebAssembly.RuntimeError("unreachable")';
+  const stops = {
+    aborted: (page) => page.evaluate(() => { try { Module._velmaro_picture_room(0, 2 ** 31 - 1); } catch {} }),
+    trapped: (page) => page.addScriptTag({ content: `setTimeout(() => { throw ${trap}; });` }),
+    'trapped in a promise': (page) => page.addScriptTag({ content: `Promise.resolve().then(() => { throw ${trap}; });` }),
+  };
+  for (const [how, stop] of Object.entries(stops)) {
+    test(`(${how}) leaves in place of the window a sentence that says so, and loads again`, async () => {
+      const page = await openPage(browser, server.url);
+      await clickButton(page, 'Button1');
+      await stop(page);
+      const notice = await page.waitForSelector('#velmaro-stopped');
+      assert.equal(await notice.$eval('p', (p) => p.textContent),
+                   'Velmaro has stopped: the program failed and cannot go on. Load the page to play again.');
+      assert.equal(await page.$('#velmaro'), null);
+      assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Load again');
+      await Promise.all([page.waitForNavigation(), page.keyboard.press('Enter')]);
+      await waitForFirstFrame(page);
       await page.close();
     });
   }

@@ -1,13 +1,19 @@
 // The page as a screen reader reads it, through Chromium's accessibility
 // tree: the window an application, in which readers pass the keys on; the
-// board a grid of nine cells named by their places and what they show, the
-// result said in a polite live region with the marks of its turn, and the
-// buttons' Russian captions with their descriptions.
+// board a grid of nine cells named by their places and what they show, what
+// each event came to said in a polite live region, row by row as the kit
+// says it over its scripted game, and the buttons' Russian captions with
+// their descriptions.
 
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { browser, openPage, server, sharedBrowserAndServer } from './browser.mjs';
-import { clickButton, clickCell, label2 } from './window.mjs';
+import { clickButton, clickCell, spokenRows, spokenSteps } from './window.mjs';
 
 sharedBrowserAndServer();
 
@@ -96,37 +102,48 @@ describe('the window', () => {
   });
 });
 
-describe('the result', () => {
-  test('is said politely with the marks of its turn, once per result', async () => {
+describe('what each event came to', () => {
+  test('is said politely, row by row as the kit says it over its scripted game', async () => {
     const page = await openPage(browser, server.url);
-    const said = async () => {
-      const region = find(await accessibilityTree(page), (n) => n.live === 'polite');
-      assert.ok(region, 'no polite live region');
-      assert.equal(region.role, 'status');
-      return textOf(region);
-    };
-    for (const button of ['Button1', 'Button4']) {
-      await clickButton(page, button);
-      assert.equal(await said(), '');
-      let message = '';
-      let before;
-      let now = inReadingOrder(await boardRows(page));
-      while (!message) {
-        const k = now.findIndex((name) => name.endsWith(', empty')) + 1;
-        assert.ok(k > 0, 'no free cell and no message');
-        before = now;
-        await clickCell(page, k);
-        now = inReadingOrder(await boardRows(page));
-        message = await label2(page);
-        if (!message) assert.equal(await said(), '');
+    const region = find(await accessibilityTree(page), (n) => n.live === 'polite');
+    assert.ok(region, 'no polite live region');
+    assert.equal(region.role, 'status');
+    // The live region's successive texts, as the page sets them.
+    await page.evaluate(() => {
+      const said = document.getElementById('velmaro-said');
+      globalThis.velmaroSaid = [];
+      new MutationObserver(() => globalThis.velmaroSaid.push(said.textContent.replace(/\u00a0$/, '')))
+        .observe(said, { childList: true, characterData: true, subtree: true });
+    });
+    const heard = () => page.evaluate(() => globalThis.velmaroSaid.length);
+    for (const step of spokenSteps) {
+      const before = await heard();
+      if (step.startsWith('Button')) {
+        await clickButton(page, step);
+      } else {
+        let digit = step;
+        if (step === 'next') {  // the first empty cell in reading order
+          const names = inReadingOrder(await boardRows(page));
+          const reading = places.flat();
+          digit = String(reading.findIndex((place) => names.includes(`${place}, empty`)) + 1);
+        }
+        await page.keyboard.press(digit);
       }
-      // The marks of the turn, in reading order, as the cells now name them.
-      const marks = now.filter((name, i) => name !== before[i]).map((name) => name.split(', '));
-      const reading = places.flat();
-      marks.sort((a, b) => reading.indexOf(a[0]) - reading.indexOf(b[0]));
-      assert.equal(await said(), `${marks.map((m) => m.join(', ')).join('; ')}. ${message}`);
+      await page.waitForFunction((n) => globalThis.velmaroSaid.length > n, {}, before);
     }
+    const texts = await page.evaluate(() => globalThis.velmaroSaid);
     await page.close();
+    const scratch = mkdtempSync(join(tmpdir(), 'velmaro-said-'));
+    try {
+      writeFileSync(join(scratch, 'expected'), spokenRows);
+      writeFileSync(join(scratch, 'actual'), texts.map((text, i) => `said ${i + 1} ${text}\n`).join(''));
+      const compare = join(dirname(fileURLToPath(import.meta.url)), '..', 'conformance', 'compare_rows.sh');
+      execFileSync(compare, [join(scratch, 'expected'), join(scratch, 'actual')], { encoding: 'utf8' });
+    } catch (error) {
+      assert.fail(`the live region said otherwise:\n${error.stdout ?? error.message}`);
+    } finally {
+      rmSync(scratch, { recursive: true });
+    }
   });
 });
 
@@ -141,7 +158,7 @@ describe('the buttons', () => {
   };
   const captions = ['Крестики-нолики', 'Поддавки', 'Пасс', 'Крестики поддавки'];
   for (const [language, said] of [['en-GB', descriptions.en], ['ru-RU', descriptions.ru], ['de', descriptions.en]]) {
-    test(`say what their games are in the browser's language (${language}), in Russian captions`, async () => {
+    test(`say what their games are in the browser's language (${language}), in Russian captions, as the board does`, async () => {
       const page = await openPage(browser, server.url, (language) => {
         Object.defineProperty(Navigator.prototype, 'language', { get: () => language });
       }, language);
@@ -153,6 +170,12 @@ describe('the buttons', () => {
         assert.equal(button.description, said[i], id);
         assert.deepEqual(await page.$eval(`#${id}`, (b) => [b.title, b.lang]), [said[i], 'ru'], id);
       }
+      // The board and its cells in the same language.
+      const board = find(tree, (n) => n.role === 'grid');
+      const russian = language === 'ru-RU';
+      assert.equal(board.name, russian ? 'Поле' : 'Board');
+      assert.ok(find(board, (n) => n.role === 'gridcell' && n.name === (russian ? 'в центре, пусто' : 'centre, empty')),
+        'no empty centre in the board\'s language');
       // The page around them is English, the result too.
       assert.equal(await page.$eval('html', (h) => h.lang), 'en');
       assert.equal(await page.$eval('#Label2', (l) => l.lang), '');

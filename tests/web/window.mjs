@@ -15,6 +15,11 @@ const places = new Map(execFileSync(process.execPath, [placesProgram], { encodin
   }));
 // The rows every front end must show, as "SUBJECT FIELD VALUE..." lines.
 export const expectedRows = execFileSync(process.execPath, [placesProgram, 'conformance'], { encoding: 'utf8' });
+// The kit's scripted game for the speech rows: its steps, and what the kit
+// says over it as "said N TEXT" lines.
+const speech = execFileSync(process.execPath, [placesProgram, 'speech'], { encoding: 'utf8' }).split('\n');
+export const spokenSteps = speech.find((line) => line.startsWith('steps ')).split(' ').slice(1);
+export const spokenRows = speech.filter((line) => line.startsWith('said ')).map((line) => line + '\n').join('');
 export function placeOf(name) {
   const values = places.get(name);
   if (!values) throw new Error(`velmaro-places gives no ${name}`);

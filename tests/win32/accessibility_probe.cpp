@@ -4,8 +4,9 @@
 //                                            "board ROLE CHILDREN PARENT LEFT TOP WIDTH HEIGHT NAME",
 //                                            then "cell K ROLE LEFT TOP WIDTH HEIGHT NAME" for each child
 //        accessibility_probe events SECONDS  "listening" once it listens, then for SECONDS each
-//                                            event a reader hears from Label2 or a cell, as
-//                                            "name|live Label2 TEXT", "name cell K NAME" or
+//                                            event a reader hears from Label2, the said text
+//                                            (the live region) or a cell, as
+//                                            "name|live Label2|said TEXT", "name cell K NAME" or
 //                                            "focus|selection cell K NAME"
 //        accessibility_probe focus           the board's focus and selection, "focus K|none" and
 //                                            "selection K|none", then "state K STATES" for each
@@ -189,6 +190,7 @@ int tooltip(HWND window) {
 
 HWND gameWindow = nullptr;
 HWND label2 = nullptr;
+HWND said = nullptr;
 
 std::string eventName(DWORD event) {
   switch (event) {
@@ -205,6 +207,8 @@ void CALLBACK heard(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG i
   std::string who;
   if (window == label2 && object == OBJID_CLIENT && id == CHILDID_SELF)
     who = "Label2";
+  else if (window == said && object == OBJID_CLIENT && id == CHILDID_SELF)
+    who = "said";
   else if (window == gameWindow && object == OBJID_CLIENT && id >= 1 && id <= 9)
     who = "cell " + std::to_string(id);
   else if (window == gameWindow && object == OBJID_CLIENT && id == CHILDID_SELF && event == EVENT_OBJECT_FOCUS)
@@ -248,6 +252,7 @@ int wmain(int argc, wchar_t** argv) {
   gameWindow = FindWindowW(kFormClass, nullptr);
   if (!gameWindow) return 1;
   label2 = GetDlgItem(gameWindow, controlId(layout::kLabel2));
+  said = GetDlgItem(gameWindow, kSaidId);
   int status = 2;
   if (command == L"board")
     status = board(gameWindow);

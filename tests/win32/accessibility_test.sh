@@ -5,8 +5,9 @@
 # Usage: accessibility_test.sh CASE RUN_FOLDER WINDOW_PROBE ACCESSIBILITY_PROBE
 #   board    the table, its parent, its nine cells' roles, names and places;
 #            the names after a move
-#   events   a crosses giveaway to its end: one name change for each cell that
-#            took a cross, and the result's name change and live-region event
+#   events   the kit's scripted game (window_probe speech), by clicks and digit
+#            keys: what the live region said, row by row as the kit says it;
+#            the first new game renames no cell, each turn only its cells
 #   descriptions  each button's game as its description and its tooltip, in
 #            English, and in Russian where the user's interface language is
 #   focus    Tab onto the board and arrows: the marked cell focused and
@@ -84,43 +85,39 @@ case $case in
   events)
     start_game "$run"
     find_client
-    (exec wine "$reader" events 120) >"$scratch/events" 2>/dev/null &
+    probe speech | tr -d '\r' >"$scratch/speech"
+    read -r -a steps <<<"$(sed -n 's/^steps //p' "$scratch/speech")"
+    grep '^said ' "$scratch/speech" >"$scratch/expected"
+    (exec wine "$reader" events 240) >"$scratch/events" 2>/dev/null &
     wait_until 60 grep -q '^listening' "$scratch/events" || fail "the reader's probe does not listen"
-    # A crosses giveaway, always the first empty cell, ends with a message
-    # within four moves: seven crosses always hold a line.
-    click_control Button4
-    sleep 1
-    for ((moves = 1; moves <= 5; moves++)); do
-      cells=$(board_says)
-      rest=${cells%%.*}
-      k=$((${#rest} + 1))
-      [ "$k" -le 9 ] || fail "the cells say $cells: none is empty and Label2 is still empty"
-      read -r x y <<<"$(place press$k)"
-      click "$x" "$y"
-      wait_until 20 board_says_matches ".{$((k - 1))}X.*" || fail "no cross named in cell $k: $(board_says)"
-      text=$(probe text Label2)
-      echo "cell $k -> $(board_says), Label2 \"$text\""
-      [ -n "$text" ] && break
+    heard() { tr -d '\r' <"$scratch/events" | grep -c '^live said '; }
+    n=0
+    for step in "${steps[@]}"; do
+      case $step in
+        Button*) click_control "$step" ;;
+        *)
+          if [ "$step" = next ]; then  # the first empty cell in reading order
+            cells=$(board_says)
+            for step in 1 2 3 4 5 6 7 8 9; do
+              k=$(((step - 1) % 3 * 3 + (step - 1) / 3 + 1))
+              [ "${cells:k-1:1}" = . ] && break
+            done
+          fi
+          xdotool key --clearmodifiers "$step"
+          ;;
+      esac
+      n=$((n + 1))
+      wait_until 20 eval '[ "$(heard)" -ge $n ]' || fail "step $n ($step) said nothing: $(tr -d '\r' <"$scratch/events")"
     done
-    [ -n "$text" ] || fail "no message after $moves moves"
-    # The result, spoken as it appears.
-    for event in name live; do
-      wait_until 20 grep -Fxq "$event Label2 $text" "$scratch/events" ||
-        fail "no \"$event Label2 $text\" heard: $(tr -d '\r' <"$scratch/events")"
-    done
-    # Each cell that took a cross told of its new name once; no other cell did.
-    final=$(board_says)
-    crosses=${final//[^X]/}
-    heard_cells() { tr -d '\r' <"$scratch/events" | grep '^name cell ' | sort; }
-    expected=$(for k in 1 2 3 4 5 6 7 8 9; do
-                 [ "${final:k-1:1}" = X ] && echo "name cell $k ${places[k - 1]}, cross"
-               done | sort)
-    wait_until 20 eval '[ "$(heard_cells | wc -l)" -ge ${#crosses} ]'
-    sleep 1
-    [ "$(heard_cells)" = "$expected" ] || fail "the cells' events were
-$(heard_cells)
-not
-$expected"
+    tr -d '\r' <"$scratch/events" | grep '^live said ' | awk '{ $1 = $2 = ""; sub(/^  /, ""); print "said " NR " " $0 }' \
+      >"$scratch/actual"
+    "$here/../conformance/compare_rows.sh" "$scratch/expected" "$scratch/actual" || fail "the live region said otherwise"
+    # The first new game, on the bare board, renames no cell: the lines
+    # before its words hold no cell's name change.
+    first=$(tr -d '\r' <"$scratch/events" | sed -n '/^live said /{p;q}')
+    [ -z "$(tr -d '\r' <"$scratch/events" | sed "/^live said /q" | grep '^name cell ')" ] ||
+      fail "the first new game renamed cells: $(tr -d '\r' <"$scratch/events")"
+    echo "first said: $first"
     tr -d '\r' <"$scratch/events"
     ;;
 

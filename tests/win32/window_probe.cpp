@@ -3,11 +3,13 @@
 // window shows now.
 // Usage: window_probe places                  the layout, one item a line
 //        window_probe conformance             the rows the window must show
+//        window_probe speech                  the steps of the kit's scripted game, and the
+//                                             rows of what the kit says over it
 //        window_probe origin                  the client area's top-left corner on the screen
 //        window_probe client                  the client area's width and height
 //        window_probe text CONTROL            a control's text (UTF-8)
 //        window_probe enabled CONTROL         1 or 0
-//        window_probe focus                   the name of the control with the focus, or Form1
+//        window_probe focus                   the name of the control with the focus, or Board
 //        window_probe box TITLE               the message of the message box TITLE
 //        window_probe box-rows                the title and message of the message box shown,
 //                                             as the conformance rows give them
@@ -31,6 +33,7 @@
 #include <string_view>
 
 #include "conformance/expected_rows.h"
+#include "conformance/spoken_game.h"
 #include "kit/bitmap_file.h"
 #include "kit/layout.h"
 #include "kit/scaled_canvas.h"
@@ -69,7 +72,7 @@ std::string focusName(HWND window) {
   GUITHREADINFO info{};
   info.cbSize = sizeof info;
   if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info)) return "";
-  if (info.hwndFocus == window) return "Form1";
+  if (info.hwndFocus == window) return "Board";  // the board's stop of the focus
   for (std::size_t id = 0; id < layout::kControls.size(); ++id)
     if (info.hwndFocus == GetDlgItem(window, controlId(static_cast<layout::ControlId>(id))))
       return std::string(layout::kControls[id].name);
@@ -161,6 +164,12 @@ int scaledPicture(double scale, const std::string& file) {
   if (!readBmpFile(file, picture, problem)) return 1;
   ScaledCanvas canvas(
       scale, [](TBitmap& into, const std::string& name, std::string& why) { return readBmpFile(name, into, why); });
+  // The game's four pictures, as the game reads them, with the set drawn
+  // for the density beside them.
+  for (std::string_view name : kPictureFiles) {
+    TBitmap read;
+    if (readBmpFile(std::string(name), read, problem)) canvas.pictureRead(std::string(name), {read.width, read.height});
+  }
   const layout::Rect drawn = canvas.draw(picture, 0, 0);
   std::string out = "P6\n" + std::to_string(drawn.width) + " " + std::to_string(drawn.height) + "\n255\n";
   for (int y = 0; y < drawn.height; ++y)
@@ -183,6 +192,10 @@ int wmain(int argc, wchar_t** argv) {
   }
   if (command == L"conformance") {
     say(velmaro::testing::expectedRows(), "");
+    return 0;
+  }
+  if (command == L"speech") {
+    say(velmaro::testing::spokenRows(), "");
     return 0;
   }
   if (command == L"rows" || command == L"rows-at") {

@@ -106,7 +106,7 @@ buttons_at() {
 
 focus_is() { [ "$(probe focus)" = "$1" ]; }
 key() { xdotool key --clearmodifiers "$@"; }
-# Tab until STOP (a button, or Form1: the board) has the focus.
+# Tab until STOP (a button, or Board: the window itself) has the focus.
 tab_to() {
   local i
   for ((i = 0; i < 6; i++)); do
@@ -131,7 +131,7 @@ move_by_keys() {
     0) key $(( (row - 1) * 3 + col )) ;;
     1) key KP_$(( (3 - row) * 3 + col )) ;;
     *)
-      tab_to Form1
+      tab_to Board
       local at_col at_row
       while [ "$mark" != "$k" ]; do
         at_col=$(( (mark - 1) / 3 + 1 )) at_row=$(( (mark - 1) % 3 + 1 ))
@@ -364,8 +364,8 @@ case $case in
     click_control Button3
     sleep 1
     board_is "$opened" || fail "the disabled pass button did something: $(board)"
-    # The focus left the disabled button for the next stop, whose Esc ends the game.
-    focus_is "${tab_order[0]}" || fail "the focus is on $(probe focus), not ${tab_order[0]}"
+    # The focus left the disabled button for the next stop, the board, whose Esc ends the game.
+    focus_is Board || fail "the focus is on $(probe focus), not the board"
     key Escape
     game_status 20
     status=$game_exit
@@ -379,12 +379,12 @@ case $case in
     wait_until 10 focus_is "${tab_order[0]}" || fail "the game started with the focus on $(probe focus)"
     # Tab walks the buttons in the layout's order, then the board (the window
     # itself), and wraps round; Shift+Tab goes back.
-    for b in "${tab_order[@]:1}" Form1 "${tab_order[0]}"; do
+    for b in "${tab_order[@]:1}" Board "${tab_order[0]}"; do
       key Tab
       wait_until 10 focus_is "$b" || fail "Tab gave the focus to $(probe focus), not $b"
     done
     key shift+Tab
-    wait_until 10 focus_is Form1 || fail "Shift+Tab gave the focus to $(probe focus), not the board"
+    wait_until 10 focus_is Board || fail "Shift+Tab gave the focus to $(probe focus), not the board"
     key shift+Tab
     last=${tab_order[${#tab_order[@]} - 1]}
     wait_until 10 focus_is "$last" || fail "Shift+Tab gave the focus to $(probe focus), not $last"
@@ -397,9 +397,19 @@ case $case in
     wait_until 10 focus_is Button3 || fail "Tab did not reach Button3"
     key space
     wait_until 20 board_matches '\.*X\.*' || fail "Space on Button4 and Button3 gave $(board)"
-    # The pass, disabled, handed the focus on to the next stop; Enter presses
-    # the focused button: a new classic game.
-    wait_until 10 focus_is "${tab_order[0]}" || fail "the pass left the focus on $(probe focus)"
+    # The pass, disabled, handed the focus on to the next stop, the board:
+    # a second Enter plays its marked cell, and the computer's opening stays.
+    wait_until 10 focus_is Board || fail "the pass left the focus on $(probe focus)"
+    opened=$(board)
+    key Return
+    wait_until 20 eval '[ "$(board)" != "$opened" ] || [ "${opened:4:1}" = X ]' || fail "Enter on the board gave $(board)"
+    now=$(board)
+    for ((k = 0; k < 9; k++)); do
+      [ "${opened:k:1}" != X ] || [ "${now:k:1}" = X ] || fail "the computer's opening is gone: $opened, then $now"
+    done
+    # Tab on to Button1; Enter presses the focused button: a new classic game.
+    key Tab
+    wait_until 10 focus_is "${tab_order[0]}" || fail "Tab from the board went to $(probe focus)"
     key Return
     wait_until 20 board_is ......... || fail "Enter on Button1 gave $(board)"
     # Esc ends the program at once from each focused button.
@@ -431,7 +441,7 @@ case $case in
     play_to_the_end crosses Button4 .........
     # The mark: a frame just inside the marked cell's picture while the board
     # has the focus, and none once the focus is elsewhere.
-    tab_to Form1
+    tab_to Board
     read -r x y w h <<<"$(place mark$mark)"
     edge() { shot; pixels "$x" $((y + h / 2)) $((x + w - 1)) $((y + h / 2)) "$x" $((y + h - 1)); }
     wait_until 10 eval '[ "$(edge | sort -u)" = "0 0 0" ]' || fail "no mark on cell $mark: $(edge | tr '\n' ,)"
@@ -622,7 +632,7 @@ case $case in
       echo "cell $k pressed at $dpi dpi: $b"
     done
     # The board's mark at its scaled place while the board has the focus.
-    tab_to Form1
+    tab_to Board
     read -r x y w h <<<"$(dev_rect $(place mark5))"
     t=$(dev 2)
     edge() { shot; pixels "$x" $((y + h / 2)) $((x + t - 1)) $((y + h / 2)) $((x + w - 1)) $((y + h / 2)) "$x" $((y + h - 1)); }

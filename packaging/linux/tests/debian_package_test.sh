@@ -54,7 +54,8 @@ if grep -E '^[EW]: |hardening-' "$work/lintian"; then
 fi
 
 (cd "$work" && apt_get install --no-install-recommends "./${deb##*/}")
-dpkg -L velmaro | grep -qx /usr/games/velmaro
+# shellcheck disable=SC2046 # the package's paths hold no spaces
+"$here/installed_files_test.sh" /usr "$here/installed_files.txt" $(dpkg -L velmaro | grep '^/usr/')
 "$with_x_session" "$here/start_from_empty_folder.sh" x11 pictures /usr/games/velmaro
 entry=$(dpkg -L velmaro | grep "/applications/$id.desktop\$")
 "$here/start_from_empty_folder.sh" offscreen pictures "entry:$entry"

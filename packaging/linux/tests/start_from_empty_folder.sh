@@ -1,9 +1,9 @@
 #!/bin/sh
 # Starts an installed game from an empty folder, as a terminal, a file
 # manager or the menu may: COMMAND itself, or with entry:FILE the program
-# that the desktop entry FILE runs. The game quits after its first paint and
-# writes any error message to stderr. The window is offscreen, or with x11 on
-# the X display named by DISPLAY.
+# that the desktop entry FILE runs, read from it as GLib reads it. The game
+# quits after its first paint and writes any error message to stderr. The
+# window is offscreen, or with x11 on the X display named by DISPLAY.
 # Usage: start_from_empty_folder.sh offscreen|x11 pictures|no-pictures COMMAND|entry:FILE
 #   pictures     all four pictures load: status 0, no error message
 #   no-pictures  the error about "tic2.bmp", status 1, no crash
@@ -12,7 +12,7 @@ platform=$1 expect=$2 command=$3
 
 case $command in
   entry:*)
-    command=$(sed -n 's/^Exec=//p' "${command#entry:}" | head -n 1 | cut -d' ' -f1) ;;
+    command=$("$(dirname "$0")/desktop_entry_command.py" "${command#entry:}") ;;
 esac
 case $command in /*) ;; *) echo "not an absolute path: '$command'"; exit 1 ;; esac
 case $platform in

@@ -1,4 +1,4 @@
-#include "web/web_window.h"
+#include "web/game_window.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,13 +19,6 @@ namespace {
 constexpr std::string_view kHasEnded = " has ended.";
 constexpr std::string_view kStartAgain = "Start again";
 constexpr std::string_view kCloseError = "OK";
-
-layout::Rect unite(const layout::Rect& a, const layout::Rect& b) {
-  if (a.width == 0) return b;
-  const int left = std::min(a.x, b.x), top = std::min(a.y, b.y);
-  const int right = std::max(a.x + a.width, b.x + b.width), bottom = std::max(a.y + a.height, b.y + b.height);
-  return {left, top, right - left, bottom - top};
-}
 
 // `count` of the canvas's pixels 0xffRRGGBB as the page's bytes R, G, B, A:
 // on the little-endian WebAssembly, the words 0xffBBGGRR. The two rows never
@@ -55,8 +48,10 @@ void GameWindow::open() {
   const ScaledCanvas* dense = scaledCanvas();
   velmaro_page_open(kClientWidth, kClientHeight, dense ? dense->width() : kClientWidth,
                     dense ? dense->height() : kClientHeight);
-  // The page comes with the buttons described in English (page_markup.cpp).
+  // The page comes with the buttons described in English and the board
+  // named in English as the bare board (page_markup.cpp).
   const bool russian = velmaro_page_speaks_russian();
+  if (russian) setLanguage(Language::russian);
   for (int id = 0; id < static_cast<int>(kControls.size()); ++id) {
     const Control& c = kControls[id];
     velmaro_page_add_control(id, std::string(c.name).c_str(), c.kind == Kind::button);
@@ -64,6 +59,10 @@ void GameWindow::open() {
       velmaro_page_describe(id, std::string(buttonDescription(static_cast<ControlId>(id), Language::russian)).c_str());
   }
   velmaro_page_add_board();
+  if (russian) {
+    velmaro_page_name_cell(0, std::string(wordsIn(Language::russian).board).c_str());
+    for (int k = 1; k <= 9; ++k) velmaro_page_name_cell(k, cellName(cells(), k, Language::russian).c_str());
+  }
   showMark();
 
   std::vector<std::string> files(kPictureFiles.begin(), kPictureFiles.end());
@@ -83,32 +82,27 @@ void GameWindow::start() {
 
 void GameWindow::repaint() {
   if (!running()) return;
-  drawn_ = drawnDense_ = {0, 0, 0, 0};
   paint();  // the form paints itself
   const ScaledCanvas* dense = scaledCanvas();
   copyToPage(dense ? layout::Rect{0, 0, dense->width(), dense->height()}
                    : layout::Rect{0, 0, Canvas::kWidth, Canvas::kHeight});
-  settle();
 }
 
 void GameWindow::onClick(int control) {
   if (control < 0 || control >= static_cast<int>(layout::kControls.size())) return;
-  click(static_cast<layout::ControlId>(control));
-  present();
+  apply(click(static_cast<layout::ControlId>(control)));
 }
 
-void GameWindow::onPress(int x, int y) {
-  press(x, y);
-  present();
-}
+void GameWindow::onPress(int x, int y) { apply(press(x, y)); }
 
-bool GameWindow::onKey(int control, std::uint16_t virtualKey, bool onBoard, bool plain) {
+bool GameWindow::onKey(int control, std::uint16_t virtualKey, bool onBoard, unsigned held) {
   const bool onControl = control >= 0 && control < static_cast<int>(layout::kControls.size());
-  if (key(onControl ? std::optional(static_cast<layout::ControlId>(control)) : std::nullopt, virtualKey)) return true;
-  if (!plain || !boardKey(onBoard, virtualKey)) return false;
-  present();
-  if (onBoard) showMark();
-  return true;
+  std::optional<FocusStop> focus;
+  if (onControl) focus = FocusStop::on(static_cast<layout::ControlId>(control));
+  if (onBoard) focus = FocusStop::board();
+  const EventAnswer answer = key(focus, virtualKey, held);
+  apply(answer);
+  return answer.taken;
 }
 
 void GameWindow::showMark() {
@@ -116,30 +110,13 @@ void GameWindow::showMark() {
   velmaro_page_mark(boardFocus().cell(), m.x, m.y, m.width, m.height);
 }
 
-void GameWindow::settle() {
-  if (!running()) return;
-  const std::string& now = cells().text();
-  if (label2_ != saidLabel2_) {
-    saidLabel2_ = label2_;
-    velmaro_page_announce((label2_.empty() ? label2_ : resultSaid(settled_, cells(), label2_)).c_str());
-  }
-  if (now != named_) {
-    std::string names;
-    for (int k = 1; k <= 9; ++k) names += cellName(cells(), k) + "\n";
-    velmaro_page_name_cells(names.c_str());
-    named_ = now;
-  }
-  settled_ = now;
-}
-
-void GameWindow::setLabel2(std::string_view text) {
-  label2_ = text;
-  velmaro_page_set_text(layout::kLabel2, label2_.c_str());
+void GameWindow::showLabel2(std::string_view text) {
+  velmaro_page_set_text(layout::kLabel2, std::string(text).c_str());
 }
 
 void GameWindow::enableButton(layout::ControlId button, bool enabled) { velmaro_page_enable(button, enabled); }
 
-void GameWindow::passFocus(layout::ControlId from, layout::ControlId to) { velmaro_page_pass_focus(from, to); }
+bool GameWindow::buttonHasFocus(layout::ControlId button) const { return velmaro_page_has_focus(button) != 0; }
 
 void GameWindow::showErrorBox(std::string_view message) {
   velmaro_page_show_error(std::string(layout::kApplicationTitle).c_str(), std::string(message).c_str(),
@@ -150,25 +127,25 @@ void GameWindow::endProgram() {
   velmaro_page_end((std::string(layout::kCaption) + std::string(kHasEnded)).c_str(), std::string(kStartAgain).c_str());
 }
 
-void GameWindow::showDrawn(const layout::Rect& part, const layout::Rect& densePart) {
-  drawn_ = unite(drawn_, part);
-  drawnDense_ = unite(drawnDense_, densePart);
-}
-
-void GameWindow::present() {
-  if (running() && drawn_.width != 0) {
+// What an event came to: what the game drew copied to the page, the mark
+// where it moved, the focus where it goes, the renamed cells named afresh
+// and what it says announced.
+void GameWindow::apply(const EventAnswer& answer) {
+  if (!running()) return;
+  if (answer.drawn.width != 0) {
     paint();  // only shows what the game drew
-    copyToPage(scaledCanvas() ? drawnDense_ : drawn_);
-    drawn_ = drawnDense_ = {0, 0, 0, 0};
+    copyToPage(scaledCanvas() ? answer.drawnDense : answer.drawn);
   }
-  settle();
+  if (answer.mark) showMark();
+  if (answer.focus) velmaro_page_focus(answer.focus->isBoard() ? -1 : *answer.focus->button);
+  for (int k : answer.renamed) velmaro_page_name_cell(k, cellName(cells(), k, language()).c_str());
+  if (!answer.said.empty()) velmaro_page_announce(answer.said.c_str());
 }
 
 void GameWindow::copyToPage(const layout::Rect& part) {
   if (part.width <= 0 || part.height <= 0) return;
   const ScaledCanvas* dense = scaledCanvas();
-  const std::uint32_t* pixels = dense ? dense->pixels() : canvas().pixels();
-  const int width = dense ? dense->width() : Canvas::kWidth;
+  const HeldRows& shown = dense ? dense->rows() : canvas();
   // A few rows at a time through one small buffer: a whole canvas's worth
   // of new memory would cost more to touch for the first time than the
   // copying does.
@@ -181,8 +158,8 @@ void GameWindow::copyToPage(const layout::Rect& part) {
   for (int top = 0; top < part.height; top += rows) {
     const int strip = std::min(rows, part.height - top);
     for (int y = 0; y < strip; ++y)
-      toPageBytes(pixels + static_cast<std::size_t>(part.y + top + y) * width + part.x,
-                  rgba_.get() + static_cast<std::size_t>(y) * part.width, part.width);
+      toPageBytes(shown.row(part.y + top + y) + part.x, rgba_.get() + static_cast<std::size_t>(y) * part.width,
+                  part.width);
     velmaro_page_show(reinterpret_cast<const std::uint8_t*>(rgba_.get()), part.x, part.y + top, part.width, strip);
   }
 }
