@@ -45,7 +45,8 @@ echo 'AudioOutputMethod "alsa"' >>"$HOME/.config/speech-dispatcher/speechd.conf"
 pids+=($!)
 
 # Orca, its debug log written a line at a time, so that nothing is lost
-# when it is stopped.
+# when it is stopped. Not with --replace: that stops every other Orca of the
+# user, those of other sessions too.
 log=$scratch/orca.log
 cat >"$scratch/orca_logged.py" <<'EOF'
 import builtins, runpy, sys
@@ -56,7 +57,7 @@ def open_line_buffered(file, mode="r", *args, **kwargs):
         kwargs["buffering"] = 1
     return plain_open(file, mode, *args, **kwargs)
 builtins.open = open_line_buffered
-sys.argv = ["/usr/bin/orca", "--replace", "--debug-file=" + log]
+sys.argv = ["/usr/bin/orca", "--debug-file=" + log]
 runpy.run_path("/usr/bin/orca", run_name="__main__")
 EOF
 # Orca's words, one utterance a line, without its quotes and voice settings.
