@@ -1,7 +1,8 @@
 // Usage: node bench/web_startup.mjs PAGE_FOLDER [PAIRS]
 // The browser page's figures: every file of the page folder gzipped (what a
-// first visit loads), and the time from navigation to the first frame in
-// headless Chromium, each load in a fresh browser context: the page against
+// first visit loads) and those the first frame waits for, and the time
+// from navigation to the first frame, once it is painted, in headless
+// Chromium, each load in a fresh browser context: the page against
 // the floor page (web_floor.html beside this script: the same window laid
 // out by hand in plain HTML, with no program, pictures or worker), in PAIRS
 // pairs (30 unless told), taking turns at going first, the ratio the median
@@ -43,6 +44,16 @@ const floorFile = join(dirname(fileURLToPath(import.meta.url)), 'web_floor.html'
 const release = readFileSync(join(folder, 'velmaro.html'), 'utf8');
 const files = JSON.parse(/files: (\{.*?\}),/.exec(release)[1]);
 const pictures = JSON.parse(/const velmaroPictures = (\[.*?\]);/.exec(release)[1]).map((name) => files[name]);
+// What the first frame waits for on a screen of one device pixel a pixel:
+// the page with its program, the WebAssembly and the four pictures.
+const gzipped = (name) => gzipSync(readFileSync(join(folder, name)), { level: 9 }).length;
+const waited = { 'velmaro.html': gzipped('velmaro.html'), 'velmaro.wasm': gzipped(files['velmaro.wasm']),
+                 pictures: pictures.reduce((sum, name) => sum + gzipped(name), 0) };
+const waitedTotal = Object.values(waited).reduce((a, b) => a + b, 0);
+const bytesGoal = 50000;
+console.log(`web first frame waits for ${kB(waitedTotal)} kB gzipped (goal ${kB(bytesGoal)} kB: ` +
+            `${waitedTotal <= bytesGoal ? 'met' : 'missed'}): ` +
+            Object.entries(waited).map(([name, bytes]) => `${name} ${kB(bytes)}`).join(', '));
 const fetchFolder = mkdtempSync(join(tmpdir(), 'velmaro-fetch-floor-'));
 for (const name of [files['velmaro.wasm'], ...pictures]) copyFileSync(join(folder, name), join(fetchFolder, name));
 const change = (text, from, to) => {
@@ -59,7 +70,7 @@ const ready = Promise.all([
 <style>`);
 fetchFloor = change(fetchFloor, '<div id="velmaro">', '<div id="velmaro" style="display: none">');
 fetchFloor = change(fetchFloor, '<script>\nconst context', "<script>\nready.then(() => {\ndocument.getElementById('velmaro').style.display = '';\nconst context");
-fetchFloor = change(fetchFloor, "performance.mark('velmaro-first-frame'));\n", "performance.mark('velmaro-first-frame'));\n});\n");
+fetchFloor = change(fetchFloor, '  painted.port2.postMessage(null);\n});\n', '  painted.port2.postMessage(null);\n});\n});\n');
 writeFileSync(join(fetchFolder, 'velmaro.html'), fetchFloor);
 
 const server = await serveFolder(folder);

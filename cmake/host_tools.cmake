@@ -1,5 +1,5 @@
 # Programs that run during the build (the picture drawer, the icon
-# renderer) run on the build machine. A cross build therefore builds them a
+# renderer and its icon file's writer) run on the build machine. A cross build therefore builds them a
 # second time, in a build of this project of their own with the build
 # machine's compiler, and uses them from there as imported programs of the
 # same names.
@@ -8,7 +8,7 @@ include(ExternalProject)
 
 find_program(VELMARO_HOST_CXX NAMES c++ g++ clang++ NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 set(host_build ${CMAKE_BINARY_DIR}/host-tools)
-set(host_tools draw_images render_icon)
+set(host_tools draw_images render_icon icon_with_png)
 
 set(host_programs)
 foreach(tool IN LISTS host_tools)

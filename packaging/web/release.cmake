@@ -79,6 +79,11 @@ if(program MATCHES "</script|<!--")
   message(FATAL_ERROR "release.cmake: velmaro.js holds what would end its script in velmaro.html")
 endif()
 configure_file(${page_template} ${PAGE}/velmaro.html @ONLY)
+# The comments are the source's, not the page's: a line that is only a
+# comment is left out of what every first visit loads.
+file(READ ${PAGE}/velmaro.html page)
+string(REGEX REPLACE "\n[ \t]*//[^\n]*" "" page "${page}")
+file(WRITE ${PAGE}/velmaro.html "${page}")
 file(SHA256 ${PAGE}/velmaro.html hash)
 list(APPEND written velmaro.html)
 file(SIZE ${PAGE}/velmaro.html size)

@@ -154,7 +154,8 @@ class GameButton final : public QPushButton {
 }  // namespace
 
 GameWindow::GameWindow(RandomSource& chance, ErrorBox errorBox)
-    : FormHost(chance), errorBox_(errorBox ? std::move(errorBox) : ErrorBox([](QWidget* parent, const QString& m) {
+    : DesktopFormHost(chance),
+      errorBox_(errorBox ? std::move(errorBox) : ErrorBox([](QWidget* parent, const QString& m) {
         QMessageBox::critical(parent, QCoreApplication::applicationName(), m);
       })) {
   // The new frame is fitted once Qt has seen what came with it: a window

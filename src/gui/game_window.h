@@ -12,7 +12,7 @@
 
 #include "gui/accessible_board.h"
 #include "gui/frame_extents.h"
-#include "kit/form_host.h"
+#include "kit/desktop_form_host.h"
 #include "kit/layout.h"
 
 class QLabel;
@@ -20,7 +20,7 @@ class QPushButton;
 
 namespace velmaro {
 
-class GameWindow final : public QWidget, public FormHost {
+class GameWindow final : public QWidget, public DesktopFormHost {
  public:
   // How an error message reaches the user; the standard message box unless
   // a test supplies its own.

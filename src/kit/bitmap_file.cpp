@@ -1,9 +1,9 @@
 #include "kit/bitmap_file.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
 #include <vector>
 
 #include "kit/bitmap_header.h"
@@ -24,8 +24,10 @@ bool fail(std::string& problem, const char* why) {
 }
 
 // A file read in place, unbuffered: the reader's own buffer is the only one.
-// C's streams, not C++'s: the program stays small (the browser page loads
-// it), as C++'s file streams bring the whole of the locale machinery.
+// C's streams and the system's stat, not C++'s file streams and file system
+// library: the program stays small (the browser page loads it), as those
+// bring the whole of the locale machinery, which the Windows game would hold
+// in its memory from the first picture on.
 class FileSource final : public ByteSource {
  public:
   FileSource(const std::string& path, std::uint64_t size) : file_(std::fopen(path.c_str(), "rb")), size_(size) {
@@ -86,20 +88,30 @@ const char* whyNotFound(const std::string& path) {
 const char* whyNotFound(const std::string&) { return "the file is missing"; }
 #endif
 
-// Why a file cannot be looked at, from the error of asking for its kind.
-const char* whyUnreachable(const std::string& path, std::error_code ec) {
-  if (ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory) return whyNotFound(path);
-  if (ec == std::errc::too_many_symbolic_link_levels) return "its name leads round a loop of symbolic links";
-  if (ec == std::errc::permission_denied) return "permission to read the file is denied";
+// What the system says of a file, its links followed.
+#ifdef _WIN32
+using FileStatus = struct _stat64;
+int statusOf(const std::string& path, FileStatus& status) { return _stat64(path.c_str(), &status); }
+#else
+using FileStatus = struct stat;
+int statusOf(const std::string& path, FileStatus& status) { return stat(path.c_str(), &status); }
+#endif
+
+// Why a file cannot be looked at, from the error (errno) of asking for its kind.
+const char* whyUnreachable(const std::string& path, int error) {
+  if (error == ENOENT || error == ENOTDIR) return whyNotFound(path);
+  if (error == ELOOP) return "its name leads round a loop of symbolic links";
+  if (error == EACCES) return "permission to read the file is denied";
   return "the file cannot be read";
 }
 
 // Why a name that is there, but not a regular file, is no picture.
-const char* whyNotAFile(std::filesystem::file_type type) {
-  using std::filesystem::file_type;
-  if (type == file_type::fifo) return "it is a pipe, not a file";
-  if (type == file_type::character || type == file_type::block) return "it is a device, not a file";
-  if (type == file_type::socket) return "it is a socket, not a file";
+const char* whyNotAFile(unsigned mode) {
+  if (S_ISFIFO(mode)) return "it is a pipe, not a file";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device, not a file";
+#ifdef S_ISSOCK
+  if (S_ISSOCK(mode)) return "it is a socket, not a file";
+#endif
   return "it is not a file";
 }
 
@@ -133,17 +145,14 @@ bool decodeBmp(std::span<const std::uint8_t> bytes, TBitmap& into, std::string& 
 bool readBmpFile(const std::string& path, TBitmap& into, std::string& problem) {
   into = TBitmap{};
   into.name = path;
-  std::error_code ec;
-  const auto status = std::filesystem::status(path, ec);
-  if (ec || !std::filesystem::exists(status))
-    return fail(problem, whyUnreachable(path, ec ? ec : std::make_error_code(std::errc::no_such_file_or_directory)));
-  if (!std::filesystem::is_regular_file(status)) return fail(problem, whyNotAFile(status.type()));
-  const std::uintmax_t size = std::filesystem::file_size(path, ec);
-  if (ec) return fail(problem, whyUnreachable(path, ec));
+  FileStatus status{};
+  if (statusOf(path, status) != 0) return fail(problem, whyUnreachable(path, errno));
+  if (!S_ISREG(status.st_mode)) return fail(problem, whyNotAFile(status.st_mode));
+  const auto size = static_cast<std::uint64_t>(status.st_size);
 
   errno = 0;
   FileSource source(path, size);
-  if (!source.opened()) return fail(problem, whyUnreachable(path, std::error_code(errno, std::generic_category())));
+  if (!source.opened()) return fail(problem, whyUnreachable(path, errno));
   if (size == 0) {
     // Some files of the system (Linux's /proc) give their size as 0: one
     // byte read tells an empty file from them.

@@ -1,7 +1,7 @@
 #pragma once
-// The part of a window that every front end shares: the pictures read from
-// their files, the game's drawing kept on a canvas with the cells it shows,
-// and the repaint rule.
+// The part of a window that every front end shares: the game's drawing
+// kept on a canvas with the cells it shows, and the repaint rule. Where the
+// pictures come from is the front end's (loadBitmap).
 // What the game draws lands on the canvas at once and the front end is asked
 // to show that part as drawn; a repaint the window system asks for runs
 // `FormPaint` first, unless it only shows what the game drew itself.
@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "app/main_window.h"
-#include "kit/bitmap_file.h"
 #include "kit/canvas.h"
 #include "kit/cell_view.h"
 #include "kit/scaled_canvas.h"
@@ -94,11 +93,8 @@ class CanvasWindow : public WindowSystem {
   // is the same drawn on the canvas at the screen's density, in its own
   // pixels (empty at scale 1).
   virtual void showDrawn(const layout::Rect& part, const layout::Rect& densePart) = 0;
-  // Reads a picture file; a bitmap file of that name where the front end
-  // says no other way.
-  virtual bool readPicture(TBitmap& into, const std::string& file, std::string& problem) {
-    return readBmpFile(file, into, problem);
-  }
+  // Reads a picture file, from wherever the front end has its files.
+  virtual bool readPicture(TBitmap& into, const std::string& file, std::string& problem) = 0;
 
  private:
   Canvas canvas_;

@@ -17,7 +17,14 @@ void writeLine(std::FILE* to, std::string_view text) {
 #ifdef _WIN32
   if (_fileno(to) >= 0) _setmode(_fileno(to), _O_BINARY);
 #endif
+#ifdef __EMSCRIPTEN__
+  // Written as bytes: in the page, which never watches, formatted output
+  // would bring all of printf into the program.
+  std::fwrite(text.data(), 1, text.size(), to);
+  std::fputc('\n', to);
+#else
   std::fprintf(to, "%.*s\n", static_cast<int>(text.size()), text.data());
+#endif
   std::fflush(to);
 }
 

@@ -26,7 +26,7 @@ class Book {
       entries_ = e;
     }
     for (int e = 1; e <= entries_; ++e) start_[e] = choices_.add(all_, first_[e], first_[e + 1]);
-    if (N > kMaxAlternatives) throw "Book::kMaxAlternatives is too small for this book";
+    static_assert(N <= kMaxAlternatives, "Book::kMaxAlternatives is too small for this book");
     for (std::size_t i = 0; i < N; ++i) symmetry_[i] = static_cast<std::int16_t>(alternatives[i].symmetry);
   }
 

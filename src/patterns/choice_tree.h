@@ -16,6 +16,11 @@
 
 namespace velmaro {
 
+// A book is compiled into its tree as the program is compiled: a call of
+// this, which is no constant expression, stops the compilation of a book
+// whose choice needs more steps than the tree holds.
+void kMaxStepsIsTooSmallForThisBook();
+
 class ChoiceTree {
  public:
   // A place in the tree: a step (0 and up), or alternative i of the book (~i).
@@ -106,7 +111,7 @@ class ChoiceTree {
     Bound& b = known[static_cast<std::size_t>(i)];
     if (b.made && always(b, d)) return reach(all, a, end, i + 1, known);
     if (b.made && always(b, opposite(d))) return reach(all, a + 1, end, 0, known);
-    if (count_ == kMaxSteps) throw "ChoiceTree::kMaxSteps is too small for this book";
+    if (count_ == kMaxSteps) kMaxStepsIsTooSmallForThisBook();
     const Place here = static_cast<Place>(count_++);
     steps_[static_cast<std::size_t>(here)] = {d.threshold, atToo(d), static_cast<std::uint8_t>(i), !b.made, {}};
     const Bound before = b;

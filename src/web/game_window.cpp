@@ -12,6 +12,7 @@
 #include "kit/dense_pictures.h"
 #include "kit/layout.h"
 #include "web/page.h"
+#include "web/page_bytes.h"
 
 namespace velmaro {
 namespace {
@@ -19,16 +20,6 @@ namespace {
 constexpr std::string_view kHasEnded = " has ended.";
 constexpr std::string_view kStartAgain = "Start again";
 constexpr std::string_view kCloseError = "OK";
-
-// `count` of the canvas's pixels 0xffRRGGBB as the page's bytes R, G, B, A:
-// on the little-endian WebAssembly, the words 0xffBBGGRR. The two rows never
-// overlap, so the loop is done four pixels at a time.
-void toPageBytes(const std::uint32_t* __restrict from, std::uint32_t* __restrict to, int count) {
-  for (int x = 0; x < count; ++x) {
-    const std::uint32_t p = from[x];
-    to[x] = (p & 0xff00ff00u) | (p >> 16 & 0xffu) | (p & 0xffu) << 16;
-  }
-}
 
 // The most pixels copied to the page at once.
 constexpr int kStripPixels = 16384;

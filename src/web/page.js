@@ -26,16 +26,21 @@ mergeInto(LibraryManager.library, {
   velmaro_page_open: function (width, height, backingWidth, backingHeight) {
     const page = velmaroPage;
     const box = document.getElementById('velmaro');
-    // Where the viewport is smaller than the window (a phone held
-    // sideways), the whole box is shown smaller, presses and all.
+    // On a touch screen (a phone or a tablet, whose pointer is a finger),
+    // where the viewport is smaller than the window (a phone held sideways),
+    // the whole box is shown smaller, presses and all. With a mouse the box
+    // keeps its size, which the browser's zoom enlarges, and the page
+    // scrolls where it is larger than the view.
+    const touch = window.matchMedia('(pointer: coarse)');
     const fit = () => {
-      const scale = Math.min(1, window.innerWidth / width, window.innerHeight / height);
+      const scale = touch.matches ? Math.min(1, window.innerWidth / width, window.innerHeight / height) : 1;
       Object.assign(box.style, scale < 1
         ? { transform: `scale(${scale})`, transformOrigin: 'top center', marginBottom: (scale - 1) * height + 'px' }
         : { transform: '', marginBottom: '0' });
     };
     fit();
     window.addEventListener('resize', fit);
+    touch.addEventListener('change', fit);
     // The canvas has the screen's own pixels, shown in the window's size.
     const canvas = box.querySelector('canvas');
     if (canvas.width !== backingWidth || canvas.height !== backingHeight) {
@@ -190,9 +195,16 @@ mergeInto(LibraryManager.library, {
       page.shown = true;
       page.box.style.display = '';
       page.box.style.visibility = 'visible';
+      // The animation frame's callbacks run before its paint: a task they
+      // queue runs once the frame is out, and the page's later work (the
+      // worker, the icon) with it, outside that frame.
       requestAnimationFrame(() => {
-        performance.mark('velmaro-first-frame');
-        velmaroShown();
+        const painted = new MessageChannel();
+        painted.port1.onmessage = () => {
+          performance.mark('velmaro-first-frame');
+          velmaroShown();
+        };
+        painted.port2.postMessage(null);
       });
     }
   },

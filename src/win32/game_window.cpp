@@ -55,13 +55,16 @@ HFONT createFont(layout::Font font, std::wstring_view text, UINT dpi) {
 }
 
 // The window's frame on a monitor of `dpi` that `window` is on: round the
-// layout's client area scaled, in the frame of this density, at the
-// layout's place scaled, or the nearest place where it is wholly on the
-// monitor's free area.
+// client area the layout's frame has at 96 dpi, scaled, so that the window
+// shows the same part of the layout at every density; at the layout's
+// place scaled, or the nearest place where it is wholly on the monitor's
+// free area.
 RECT startFrame(HWND window, UINT dpi) {
   using layout::kFrame;
   const double scale = static_cast<double>(dpi) / kLayoutDpi;
-  const RECT client{0, 0, deviceEdge(layout::kClientWidth, scale), deviceEdge(layout::kClientHeight, scale)};
+  const RECT edges = frameAround({0, 0, 0, 0}, kFormStyle, kLayoutDpi);
+  const RECT client{0, 0, deviceEdge(kFrame.width - (edges.right - edges.left), scale),
+                    deviceEdge(kFrame.height - (edges.bottom - edges.top), scale)};
   const RECT outer = frameAround(client, kFormStyle, dpi);
   const int width = outer.right - outer.left, height = outer.bottom - outer.top;
   MONITORINFO monitor{};
@@ -90,7 +93,7 @@ unsigned heldKeys() {
 
 GameWindow::GameWindow(HINSTANCE instance, RandomSource& chance)
     : DibSection(Canvas::kWidth, Canvas::kHeight),
-      FormHost(chance, DibSection::pixels()),
+      DesktopFormHost(chance, DibSection::pixels()),
       board_(cells(), form(), boardFocus(), userLanguage()) {
   setLanguage(userLanguage());
   background_ = CreateSolidBrush(colourRef(layout::kBackground));
@@ -108,8 +111,8 @@ GameWindow::GameWindow(HINSTANCE instance, RandomSource& chance)
   RegisterClassExW(&type);
 
   // The layout's frame is the outer size, frame included, as CreateWindowEx
-  // takes it; on a denser monitor the window is sized round its client area
-  // scaled once it knows the monitor's density.
+  // takes it; on a denser monitor the window is sized round the client area
+  // that gives at 96 dpi, scaled, once it knows the monitor's density.
   using layout::kFrame;
   CreateWindowExW(0, kFormClass, widen(layout::kCaption).c_str(), kFormStyle, kFrame.x, kFrame.y, kFrame.width,
                   kFrame.height, nullptr, nullptr, instance, this);

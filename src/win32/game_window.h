@@ -9,14 +9,14 @@
 #include <memory>
 #include <string>
 
-#include "kit/form_host.h"
+#include "kit/desktop_form_host.h"
 #include "win32/accessible_board.h"
 #include "win32/dib_section.h"
 
 namespace velmaro {
 
 // The DIB section comes first so that the canvas can be handed its memory.
-class GameWindow final : private DibSection, public FormHost {
+class GameWindow final : private DibSection, public DesktopFormHost {
  public:
   // The game draws its chances from `chance`, which outlives the window.
   GameWindow(HINSTANCE instance, RandomSource& chance);

@@ -1,8 +1,9 @@
 // The page on dense screens and small ones: the board's canvas backed by the
 // screen's own pixels and showing the pictures drawn for its density pixel
 // for pixel, or the pictures themselves repeated when a release has none;
-// presses that land on their cells at every density; and the whole window
-// on a phone held sideways.
+// presses that land on their cells at every density; the whole window on a
+// phone held sideways, and the window at its size, enlarged, in a zoomed
+// desktop browser.
 
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -193,6 +194,36 @@ describe('every press', () => {
       await page.close();
     });
   }
+});
+
+// The window's box, a button's and the view, in CSS pixels.
+const shownSizes = (page) => page.evaluate(() => {
+  const box = document.getElementById('velmaro').getBoundingClientRect();
+  const button = document.getElementById('Button4');
+  return { box: [box.width, box.height], button: [button.getBoundingClientRect().height, getComputedStyle(button).fontSize],
+           view: [window.innerWidth, window.innerHeight], page: document.documentElement.scrollHeight };
+});
+
+describe('a desktop browser zoomed to 200 %', () => {
+  // Zoom shows CSS pixels as two device pixels each and leaves that many
+  // fewer CSS pixels in the view: 640 x 350 of a 1280 x 700 window.
+  test('enlarges the window, which the page scrolls to, and a press lands where it is pressed', async () => {
+    const { page } = await openAt(server.url, 2, { width: 640, height: 350 });
+    const shown = await shownSizes(page);
+    assert.deepEqual({ box: shown.box, button: shown.button },
+                     { box: [340, 480], button: [buttons.Button4.height, '13px'] }, JSON.stringify(shown));
+    assert.ok(shown.page > shown.view[1], `the page does not scroll: ${JSON.stringify(shown)}`);
+    // Scrolled to the foot of the window: Крестики поддавки, then the
+    // bottom-right cell.
+    await page.evaluate(() => window.scrollTo(0, document.documentElement.scrollHeight));
+    const button = buttons.Button4;
+    const [x, y] = await pointOf(page, { x: button.x + 10, y: button.y + 10 });
+    assert.ok(y < shown.view[1], `Крестики поддавки is not in view after scrolling: ${y}`);
+    await page.mouse.click(x, y);
+    await page.mouse.click(...(await pointOf(page, pressPoints[8])));
+    assert.equal((await cellNames(page))[8], 'bottom right, cross');
+    await page.close();
+  });
 });
 
 describe('a phone held sideways', () => {

@@ -5,8 +5,10 @@
 //        window_probe conformance             the rows the window must show
 //        window_probe speech                  the steps of the kit's scripted game, and the
 //                                             rows of what the kit says over it
+//        window_probe faces                   the font's face asked for at 96 dpi, then on a denser screen
 //        window_probe origin                  the client area's top-left corner on the screen
 //        window_probe client                  the client area's width and height
+//        window_probe client-at-96            the same of a window of the layout's frame at 96 dpi
 //        window_probe text CONTROL            a control's text (UTF-8)
 //        window_probe enabled CONTROL         1 or 0
 //        window_probe focus                   the name of the control with the focus, or Board
@@ -14,7 +16,8 @@
 //        window_probe box-rows                the title and message of the message box shown,
 //                                             as the conformance rows give them
 //        window_probe rows                    the controls as the conformance rows give them
-//                                             (place, text, font, character set, tab order), of a
+//                                             (place, text, font, character set, tab order), with
+//                                             the face each font asks for and the font drawn, of a
 //                                             game window of the probe's own made in the working
 //                                             folder: a font is known only to its own process
 //        window_probe rows-at DPI             the same after the window is told it is now on a
@@ -113,6 +116,21 @@ bool fitsText(HWND c, HFONT font, const std::wstring& text) {
   return r.right == size.cx && r.bottom == metrics.tmHeight;
 }
 
+// The font Windows draws for `font` (a system may lack the face, a size
+// or a style asked for): its face, character height, weight and slant.
+std::string drawnFont(HWND c, HFONT font) {
+  const HDC dc = GetDC(c);
+  const HGDIOBJ previous = SelectObject(dc, font);
+  wchar_t face[LF_FACESIZE]{};
+  GetTextFaceW(dc, LF_FACESIZE, face);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  SelectObject(dc, previous);
+  ReleaseDC(c, dc);
+  return narrow(face) + ", " + std::to_string(metrics.tmHeight - metrics.tmInternalLeading) +
+         (metrics.tmWeight >= FW_BOLD ? " bold" : " regular") + (metrics.tmItalic ? " italic" : " upright");
+}
+
 void rows(HWND window) {
   say("Form1 caption " + textOf(window));
   for (std::size_t id = 0; id < layout::kControls.size(); ++id) {
@@ -133,6 +151,8 @@ void rows(HWND window) {
     say(name + " font " + std::to_string(f.lfHeight < 0 ? -f.lfHeight : f.lfHeight) +
         (f.lfWeight >= FW_BOLD ? " bold" : " regular") + (f.lfItalic ? " italic" : " upright"));
     say(name + " charset " + charsetName(f.lfCharSet));
+    say(name + " face " + narrow(f.lfFaceName));
+    say(name + " drawn " + drawnFont(c, font));
     say(name + " tab " + std::to_string(tabPlace(window, c)));
   }
 }
@@ -188,6 +208,20 @@ int wmain(int argc, wchar_t** argv) {
   const std::string argument = argc > 2 ? narrow(argv[2]) : "";
   if (command == L"places") {
     say(velmaro::testing::placesText(), "");
+    return 0;
+  }
+  if (command == L"client-at-96") {  // the client area of a window of the layout's frame at 96 dpi
+    using AdjustForDpiFn = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
+    const auto adjust = reinterpret_cast<AdjustForDpiFn>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
+    RECT edges{0, 0, 0, 0};
+    if (!adjust || !adjust(&edges, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, FALSE, 0, 96)) return 1;
+    say("client " + std::to_string(layout::kFrame.width - (edges.right - edges.left)) + " " +
+        std::to_string(layout::kFrame.height - (edges.bottom - edges.top)));
+    return 0;
+  }
+  if (command == L"faces") {  // the face asked for at 96 dpi, and on a denser screen
+    say(std::string(layout::kFontFamily) + "\n" + std::string(layout::kFontFallbacks[0]));
     return 0;
   }
   if (command == L"conformance") {

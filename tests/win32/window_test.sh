@@ -175,6 +175,17 @@ label2_darkest() {
 }
 label2_shown() { [ "$(label2_darkest)" -lt 80 ]; }
 
+# Every control's font in ROWS (the probe's rows) asks for FACE; the fonts
+# drawn for them are told.
+faces_are() {
+  local face=$1 rows=$2 c
+  for c in "${tab_order[@]}" Label1 Label2; do
+    [ "$(awk -v c="$c" '$1 == c && $2 == "face" { $1 = $2 = ""; sub(/^  /, ""); print }' "$rows")" = "$face" ] ||
+      fail "$c's font asks for another face than $face: $(grep "^$c face" "$rows")"
+  done
+  grep -E '^[A-Za-z0-9]+ drawn ' "$rows"
+}
+
 # BOARD with MARK in cell K.
 with_mark() { echo "${1:0:$3-1}$2${1:$3}"; }
 
@@ -541,8 +552,10 @@ case $case in
     "$here/../conformance/startup_rows.sh" "$run" "$missing" wine "$run/velmaro.exe" >>"$scratch/actual"
     # The outcomes' texts are read in the games each variant's case plays.
     cat "$scratch/actual"
-    "$here/../conformance/compare_rows.sh" "$scratch/expected" "$scratch/actual" says-1 says-2 says-3 ||
+    "$here/../conformance/compare_rows.sh" "$scratch/expected" "$scratch/actual" says-1 says-2 says-3 face drawn ||
       fail "the window differs from the layout table"
+    # Each font asks for the layout's face; what Wine draws for it is told.
+    faces_are "$(probe faces | head -n 1)" "$scratch/actual"
     ;;
 
   scale_*)
@@ -585,23 +598,24 @@ case $case in
     [ "$(rows_row Label2 place)" = "$(dev $x) $(dev $y) fits" ] || fail "Label2 at $dpi dpi: $(rows_row Label2 place)"
     [ "$(rows_row Form1 frame)" = "100 100 700 1000" ] || fail "the frame suggested is not taken: $(rows_row Form1 frame)"
     echo "told of $dpi dpi: $(grep -E 'Button1 (place|font)|Form1' "$scratch/rows" | tr '\n' ';')"
+    faces_are "$(probe faces | sed -n "$([ "$dpi" = 96 ] && echo 1 || echo 2)p")" "$scratch/rows"
 
     start_game "$run"
     find_client
     # At 96 dpi the frame is the layout's; on a denser screen the client
-    # area is the layout's scaled, in a frame of that density. The window is
-    # wholly on the screen.
+    # area is the one that gives at 96 dpi, scaled, so that the window shows
+    # the same part of the layout (the band below the credit line with it).
+    # The window is wholly on the screen.
     read -r _ cw ch <<<"$(probe client)"
+    read -r _ cw96 ch96 <<<"$(probe client-at-96)"
     read -r fx fy fw fh <<<"$(place frame)"
-    echo "client area at $dpi dpi: $cw x $ch"
+    read -r _ ly _ lh <<<"$(place Label1)"
+    echo "client area at $dpi dpi: $cw x $ch, $((ch - $(dev $((ly + lh))))) pixels of it below the credit line"
+    [ "$cw $ch" = "$(dev "$cw96") $(dev "$ch96")" ] ||
+      fail "the client area at $dpi dpi is $cw x $ch, not the $cw96 x $ch96 of 96 dpi scaled"
     if [ "$dpi" = 96 ]; then
       for want in "Absolute upper-left X: *$fx" "Absolute upper-left Y: *$fy" "Width: *$fw" "Height: *$fh"; do
         xwininfo -id "$window" | grep -Eq "^ *$want\$" || fail "window geometry at 96 dpi: no \"$want\""
-      done
-    else
-      for pair in "$cw $(dev "$fw")" "$ch $(dev "$fh")"; do
-        read -r got want <<<"$pair"
-        [ $((got - want)) -le 3 ] && [ $((want - got)) -le 3 ] || fail "the client area is $cw x $ch at $dpi dpi"
       done
     fi
     read -r sw sh <<<"$(xdpyinfo | sed -n 's/^ *dimensions: *\([0-9]*\)x\([0-9]*\) .*/\1 \2/p')"
