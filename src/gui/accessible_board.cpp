@@ -5,6 +5,7 @@
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QTimer>
 #include <algorithm>
 #include <vector>
 
@@ -31,19 +32,21 @@ AccessibleGame* gameOf(const QObject* window) {
 }
 
 // The window: a frame, not the filler a plain widget is, whose last child
-// is the board.
+// is the board (the interface of the board's stop of the focus), after the
+// buttons and the labels.
 class WindowAccess final : public QAccessibleWidget {
  public:
   explicit WindowAccess(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
 
-  int childCount() const override { return QAccessibleWidget::childCount() + (board() ? 1 : 0); }
+  int childCount() const override { return static_cast<int>(children().size()); }
   QAccessibleInterface* child(int index) const override {
-    if (board() && index == QAccessibleWidget::childCount()) return board();
-    return QAccessibleWidget::child(index);
+    const std::vector<QAccessibleInterface*> all = children();
+    return index >= 0 && index < static_cast<int>(all.size()) ? all[static_cast<std::size_t>(index)] : nullptr;
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
-    if (child != nullptr && child == board()) return QAccessibleWidget::childCount();
-    return QAccessibleWidget::indexOfChild(child);
+    const std::vector<QAccessibleInterface*> all = children();
+    const auto at = std::find(all.begin(), all.end(), child);
+    return child == nullptr || at == all.end() ? -1 : static_cast<int>(at - all.begin());
   }
   QAccessibleInterface* childAt(int x, int y) const override {
     if (QAccessibleInterface* b = board(); b && b->rect().contains(x, y)) return b;
@@ -54,6 +57,15 @@ class WindowAccess final : public QAccessibleWidget {
   QAccessibleInterface* board() const {
     const AccessibleGame* game = gameOf(object());
     return game ? game->board() : nullptr;
+  }
+  // The widgets' interfaces in the order Qt lists them, the board moved last.
+  std::vector<QAccessibleInterface*> children() const {
+    std::vector<QAccessibleInterface*> all;
+    QAccessibleInterface* b = board();
+    for (int i = 0; i < QAccessibleWidget::childCount(); ++i)
+      if (QAccessibleInterface* c = QAccessibleWidget::child(i); c != nullptr && c != b) all.push_back(c);
+    if (b) all.push_back(b);
+    return all;
   }
 };
 
@@ -79,20 +91,13 @@ class ApplicationAccess final : public QAccessibleApplication {
   }
 };
 
-QAccessibleInterface* gameInterfaces(const QString&, QObject* object) {
-  if (object == nullptr) return nullptr;
-  if (object == QCoreApplication::instance()) return new ApplicationAccess;
-  if (gameOf(object) != nullptr) return new WindowAccess(static_cast<QWidget*>(object));
-  if (gameOf(object->parent()) != nullptr && object->objectName() == text(layout::kControls[layout::kLabel2].name))
-    return new ResultAccess(static_cast<QWidget*>(object));
-  return nullptr;
-}
-
 QSize pictureSize(const TBitmap& picture, QSize otherwise) {
   return picture.loaded() ? QSize(picture.width, picture.height) : otherwise;
 }
 
 }  // namespace
+
+class BoardAccess;
 
 // One cell of the board: its place, and what the screen shows there.
 class CellAccess final : public QAccessibleInterface, public QAccessibleTableCellInterface {
@@ -132,16 +137,24 @@ class CellAccess final : public QAccessibleInterface, public QAccessibleTableCel
   int k_;
 };
 
-// The board: a table of three rows of three cells, in reading order.
-class BoardAccess final : public QAccessibleInterface, public QAccessibleTableInterface {
+// The board: a table of three rows of three cells, in reading order. It is
+// the board's stop of the focus as readers see it: while the stop has the
+// focus, the marked cell has it.
+class BoardAccess final : public QAccessibleWidget, public QAccessibleTableInterface {
  public:
-  BoardAccess(QWidget& window, const CellView& cells, const TForm1& form, layout::Language language)
-      : window_(window), shown_(cells), form_(form), language_(language) {
+  // `stop`: the board's stop of the focus in the game's window.
+  BoardAccess(const AccessibleGame& game, QWidget* stop)
+      : QAccessibleWidget(stop, QAccessible::Table),
+        window_(game.window()),
+        shown_(game.cells()),
+        form_(game.form()),
+        mark_(game.mark()),
+        language_(game.language()) {
     for (int row = 1; row <= 3; ++row)
       for (int col = 1; col <= 3; ++col) {
         auto* cell = new CellAccess(*this, cellIndex(col, row));
         QAccessible::registerAccessibleInterface(cell);
-        cells_[static_cast<std::size_t>((row - 1) * 3 + col - 1)] = cell;
+        cells_[static_cast<std::size_t>(indexOf(cellIndex(col, row)))] = cell;
       }
   }
   // The cache deletes the board; the cells go with it.
@@ -149,16 +162,18 @@ class BoardAccess final : public QAccessibleInterface, public QAccessibleTableIn
     for (CellAccess* cell : cells_) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cell));
   }
 
+  // The index of cell k among the board's children.
+  static int indexOf(int k) { return (rowOf(k) - 1) * 3 + columnOf(k) - 1; }
+  // Whether cell k has the focus: the board's stop has it, and the mark is on k.
+  bool focusedOn(int k) const { return widget()->hasFocus() && mark_.cell() == k; }
+
   const QWidget& gameWindow() const { return window_; }
   const CellView& cells() const { return shown_; }
   const TForm1& form() const { return form_; }
   layout::Language language() const { return language_; }
-  CellAccess* cell(int k) const { return cells_[static_cast<std::size_t>((rowOf(k) - 1) * 3 + columnOf(k) - 1)]; }
+  CellAccess* cell(int k) const { return cells_[static_cast<std::size_t>(indexOf(k))]; }
   QRect onScreen(int x, int y, QSize size) const { return QRect(window_.mapToGlobal(QPoint(x, y)), size); }
 
-  bool isValid() const override { return true; }
-  QObject* object() const override { return nullptr; }
-  QWindow* window() const override { return window_.windowHandle(); }
   QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(&window_); }
   QAccessibleInterface* child(int index) const override {
     return index >= 0 && index < 9 ? cells_[static_cast<std::size_t>(index)] : nullptr;
@@ -180,13 +195,14 @@ class BoardAccess final : public QAccessibleInterface, public QAccessibleTableIn
   QRect rect() const override { return onScreen(kBoardX, kBoardY, pictureSize(form_.bmpboard, QSize(300, 260))); }
   QAccessible::Role role() const override { return QAccessible::Table; }
   QAccessible::State state() const override {
-    QAccessible::State s;
+    QAccessible::State s = QAccessibleWidget::state();
     s.invisible = !window_.isVisible();
     s.readOnly = true;
     return s;
   }
   void* interface_cast(QAccessible::InterfaceType type) override {
-    return type == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface*>(this) : nullptr;
+    return type == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface*>(this)
+                                               : QAccessibleWidget::interface_cast(type);
   }
 
   QAccessibleInterface* caption() const override { return nullptr; }
@@ -217,6 +233,7 @@ class BoardAccess final : public QAccessibleInterface, public QAccessibleTableIn
   QWidget& window_;
   const CellView& shown_;
   const TForm1& form_;
+  const BoardFocus& mark_;
   layout::Language language_;
   std::array<CellAccess*, 9> cells_{};
 };
@@ -234,30 +251,83 @@ QAccessible::State CellAccess::state() const {
   QAccessible::State s;
   s.invisible = !board_.gameWindow().isVisible();
   s.readOnly = true;
+  s.focusable = true;
+  s.focused = board_.focusedOn(k_);
   return s;
 }
 
-AccessibleGame::AccessibleGame(QWidget& window, const CellView& cells, const TForm1& form, layout::Language language)
-    : window_(window), language_(language) {
+namespace {
+
+QAccessibleInterface* gameInterfaces(const QString&, QObject* object) {
+  if (object == nullptr) return nullptr;
+  if (object == QCoreApplication::instance()) return new ApplicationAccess;
+  if (gameOf(object) != nullptr) return new WindowAccess(static_cast<QWidget*>(object));
+  // Known by its name: the toolkit may ask for it before the window holds it.
+  if (AccessibleGame* game = gameOf(object->parent()); game != nullptr && object->objectName() == kBoardStopName)
+    return new BoardAccess(*game, static_cast<QWidget*>(object));
+  if (gameOf(object->parent()) != nullptr && object->objectName() == text(layout::kControls[layout::kLabel2].name))
+    return new ResultAccess(static_cast<QWidget*>(object));
+  return nullptr;
+}
+
+}  // namespace
+
+// Gives the marked cell the focus for readers while the board's stop has
+// it: as the stop gains the focus, one turn of the event loop after the
+// stop's own focus event (a reader that hears both in the same turn says
+// only the board), and as the mark moves.
+class MarkFollower final : public QObject {
+ public:
+  MarkFollower(QWidget* stop, const BoardFocus& mark) : QObject(stop), stop_(stop), mark_(mark) {
+    stop->installEventFilter(this);
+  }
+
+  // The mark moved, or stayed at the board's edge: a cell it moved to gains the focus.
+  void markMoved() {
+    if (mark_.cell() != told_) focusMarkedCell();
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn) QTimer::singleShot(0, this, [this] { focusMarkedCell(); });
+    return false;
+  }
+
+ private:
+  void focusMarkedCell() {
+    if (!stop_->hasFocus()) return;
+    told_ = mark_.cell();
+    QAccessibleEvent focus(stop_, QAccessible::Focus);
+    focus.setChild(BoardAccess::indexOf(mark_.cell()));
+    QAccessible::updateAccessibility(&focus);
+  }
+
+  QWidget* stop_;
+  const BoardFocus& mark_;
+  int told_ = 0;  // the cell readers were last told has the focus
+};
+
+AccessibleGame::AccessibleGame(QWidget& window, const CellView& cells, const TForm1& form, const BoardFocus& mark,
+                               layout::Language language)
+    : window_(window), cells_(cells), form_(form), mark_(mark), language_(language) {
   static const bool installed = [] {
     QAccessible::installFactory(gameInterfaces);
     return true;
   }();
   (void)installed;
   games().push_back(this);
-  board_ = new BoardAccess(window, cells, form, language);
-  QAccessible::registerAccessibleInterface(board_);
 }
 
-AccessibleGame::~AccessibleGame() {
-  std::erase(games(), this);
-  QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(board_));
+AccessibleGame::~AccessibleGame() { std::erase(games(), this); }
+
+QAccessibleInterface* AccessibleGame::board() const {
+  return boardStop_ ? QAccessible::queryAccessibleInterface(boardStop_) : nullptr;
 }
 
-QAccessibleInterface* AccessibleGame::board() const { return board_; }
-
-void AccessibleGame::laidOut(const std::array<QWidget*, 4>& buttons, QWidget* label2) {
+void AccessibleGame::laidOut(const std::array<QWidget*, 4>& buttons, QWidget* label2, QWidget* boardStop) {
   label2_ = label2;
+  boardStop_ = boardStop;
+  follower_ = new MarkFollower(boardStop, mark_);
   for (layout::ControlId id : {layout::kButton1, layout::kButton2, layout::kButton3, layout::kButton4}) {
     const QString description = text(layout::buttonDescription(id, language_));
     buttons[id]->setToolTip(description);
@@ -270,9 +340,10 @@ void AccessibleGame::laidOut(const std::array<QWidget*, 4>& buttons, QWidget* la
 // first: readers keep the names they have read, and follow their changes.
 void AccessibleGame::answered(const EventAnswer& answer) {
   for (int k : answer.renamed) {
-    QAccessibleEvent changed(board_->cell(k), QAccessible::NameChanged);
+    QAccessibleEvent changed(static_cast<BoardAccess*>(board())->cell(k), QAccessible::NameChanged);
     QAccessible::updateAccessibility(&changed);
   }
+  if (answer.mark) follower_->markMoved();
   if (answer.said.empty() || label2_ == nullptr) return;
   announcement_ = text(answer.said);
   QAccessibleEvent renamed(label2_, QAccessible::NameChanged);

@@ -90,7 +90,7 @@ unsigned heldKeys(Qt::KeyboardModifiers modifiers) {
 class BoardStop final : public QWidget {
  public:
   explicit BoardStop(GameWindow& window) : QWidget(&window), window_(window) {
-    setObjectName("Board");
+    setObjectName(kBoardStopName);
     setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     follow(window.boardFocus().cell());
@@ -165,12 +165,12 @@ GameWindow::GameWindow(RandomSource& chance, ErrorBox errorBox)
     QTimer::singleShot(50, this, [this] { fitFrame(); });
   });
   setLanguage(QLocale::system().language() == QLocale::Russian ? layout::Language::russian : layout::Language::english);
-  access_ = std::make_unique<AccessibleGame>(*this, cells(), form(), language());
+  access_ = std::make_unique<AccessibleGame>(*this, cells(), form(), boardFocus(), language());
   layOut();
   std::array<QWidget*, 4> buttons{};
   for (layout::ControlId id : {layout::kButton1, layout::kButton2, layout::kButton3, layout::kButton4})
     buttons[id] = button(id);
-  access_->laidOut(buttons, label(layout::kLabel2));
+  access_->laidOut(buttons, label(layout::kLabel2), board_);
   createForm();
 }
 

@@ -108,7 +108,11 @@ std::string windowMarkup() {
                           ";margin:0 auto;overflow:hidden;background:" + cssColour(kBackground) +
                           ";color:" + cssColour(kText) + ";font:" + cssFont(kWindowFont) +
                           ";visibility:hidden;display:none;user-select:none;touch-action:manipulation";
-  std::string html = "<div id=\"velmaro\" style=\"" + escapeHtml(box) + "\">\n" + canvas() + "\n";
+  // An application, named by the caption: while the focus is inside it a
+  // screen reader passes the keys on to the game, and the digits, Esc and
+  // Tab keep their meaning with the focus on a button too.
+  std::string html = "<div id=\"velmaro\" role=\"application\" aria-label=\"" + escapeHtml(kCaption) + "\" style=\"" +
+                     escapeHtml(box) + "\">\n" + canvas() + "\n";
   // Said to screen readers, and shown to no one.
   html +=
       "<div id=\"velmaro-said\" role=\"status\" aria-live=\"polite\" style=\"position:absolute;width:1px;"

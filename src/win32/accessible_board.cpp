@@ -6,6 +6,7 @@
 #include "kit/cell_names.h"
 #include "kit/screen_scale.h"
 #include "kit/spoken_words.h"
+#include "win32/described_button.h"
 #include "win32/wide_text.h"
 #include "win32/window_names.h"
 
@@ -16,6 +17,9 @@ namespace {
 // accessibility properties of a window; mingw-w64 does not define it.
 constexpr GUID kLiveSettingProperty{0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
 constexpr LONG kPolite = 1;  // the live setting that waits for the reader to finish what it says
+
+// The board's note to itself, posted as the window gains the focus.
+constexpr UINT kTellFocus = WM_APP + 22;
 
 constexpr LONG kCells = 9;
 
@@ -48,8 +52,8 @@ class BoardObject final : public IAccessible {
  public:
   // The window shows the layout `scale` device pixels a layout pixel.
   void setScale(double scale) { scale_ = scale; }
-  BoardObject(const CellView& cells, const TForm1& form, layout::Language language)
-      : cells_(cells), form_(form), language_(language) {}
+  BoardObject(const CellView& cells, const TForm1& form, const BoardFocus& mark, layout::Language language)
+      : cells_(cells), form_(form), mark_(mark), language_(language) {}
 
   void connect(HWND window) { window_ = window; }
   void disconnect() { window_ = nullptr; }
@@ -139,7 +143,14 @@ class BoardObject final : public IAccessible {
     VariantInit(state);
     if (!window_) return RPC_E_DISCONNECTED;
     if (!isSelf(child) && !isCell(child)) return E_INVALIDARG;
-    setChild(state, IsWindowVisible(window_) ? 0 : STATE_SYSTEM_INVISIBLE);
+    LONG states = (IsWindowVisible(window_) ? 0 : STATE_SYSTEM_INVISIBLE) | STATE_SYSTEM_FOCUSABLE;
+    if (isCell(child)) {
+      states |= STATE_SYSTEM_SELECTABLE;
+      if (child.lVal == focusedCell()) states |= STATE_SYSTEM_FOCUSED | STATE_SYSTEM_SELECTED;
+    } else if (focusedCell() != 0) {
+      states |= STATE_SYSTEM_FOCUSED;
+    }
+    setChild(state, states);
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE accLocation(LONG* left, LONG* top, LONG* width, LONG* height, VARIANT child) override {
@@ -212,16 +223,9 @@ class BoardObject final : public IAccessible {
     setChild(to, next);
     return S_OK;
   }
-  HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* focus) override {
-    if (!focus) return E_POINTER;
-    VariantInit(focus);
-    return window_ ? S_FALSE : RPC_E_DISCONNECTED;
-  }
-  HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* selection) override {
-    if (!selection) return E_POINTER;
-    VariantInit(selection);
-    return window_ ? S_FALSE : RPC_E_DISCONNECTED;
-  }
+  // While the board has the focus, the marked cell has it and is the one selected.
+  HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* focus) override { return markedCell(focus); }
+  HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* selection) override { return markedCell(selection); }
   HRESULT STDMETHODCALLTYPE get_accValue(VARIANT, BSTR* out) override { return none(out); }
   HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT, BSTR* out) override { return none(out); }
   HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT, BSTR* out) override { return none(out); }
@@ -243,6 +247,17 @@ class BoardObject final : public IAccessible {
     return DISP_E_MEMBERNOTFOUND;
   }
 
+  // The marked cell while the window itself, the board's stop, has the focus; else 0.
+  LONG focusedCell() const { return GetFocus() == window_ ? mark_.cell() : 0; }
+  HRESULT markedCell(VARIANT* out) const {
+    if (!out) return E_POINTER;
+    VariantInit(out);
+    if (!window_) return RPC_E_DISCONNECTED;
+    if (focusedCell() == 0) return S_FALSE;
+    setChild(out, focusedCell());
+    return S_OK;
+  }
+
   // In client pixels: where the board's and the cells' pictures are drawn.
   RECT boardPlace() const {
     return placeOf(kBoardX, kBoardY, form_.bmpboard, kPressRight - kBoardX, kPressBottom - kBoardY);
@@ -262,12 +277,14 @@ class BoardObject final : public IAccessible {
   double scale_ = 1;  // device pixels a layout pixel
   const CellView& cells_;
   const TForm1& form_;
+  const BoardFocus& mark_;
   layout::Language language_;
   HWND window_ = nullptr;
 };
 
-AccessibleBoard::AccessibleBoard(const CellView& cells, const TForm1& form, layout::Language language)
-    : object_(new BoardObject(cells, form, language)) {}
+AccessibleBoard::AccessibleBoard(const CellView& cells, const TForm1& form, const BoardFocus& mark,
+                                 layout::Language language)
+    : object_(new BoardObject(cells, form, mark, language)), mark_(mark) {}
 
 AccessibleBoard::~AccessibleBoard() {
   detach();
@@ -321,7 +338,42 @@ bool AccessibleBoard::answer(UINT message, WPARAM wparam, LPARAM lparam, LRESULT
     return true;
   }
   if (message == WM_DESTROY) detach();  // and the window goes on with its own handling
+  if (message == kTellFocus) {
+    tellFocus();
+    result = 0;
+    return true;
+  }
   return false;
+}
+
+bool AccessibleBoard::answerButton(HWND button, const std::wstring& description, UINT message, WPARAM wparam,
+                                   LPARAM lparam, LRESULT& result) {
+  if (message != WM_GETOBJECT || static_cast<LONG>(static_cast<DWORD>(lparam)) != OBJID_CLIENT || !window_)
+    return false;
+  if (!serving_) serveReaders();
+  result = describedButton(button, wparam, description);
+  return result != 0;
+}
+
+// Readers follow the focus to the marked cell as the board gains it and as
+// the mark moves: the cell is focused and selected. As the window gains the
+// focus, once Windows has told of the window's own focus, which it does
+// after the window has heard of it: a reader follows the last focus it is
+// told of.
+void AccessibleBoard::followMark() {
+  if (!window_) return;
+  const int now = GetFocus() == window_ ? mark_.cell() : 0;
+  if (now == focused_) return;
+  const bool gained = focused_ == 0;
+  focused_ = now;
+  if (now == 0) return;
+  if (!gained || !PostMessageW(window_, kTellFocus, 0, 0)) tellFocus();
+}
+
+void AccessibleBoard::tellFocus() {
+  if (!window_ || focused_ == 0) return;
+  NotifyWinEvent(EVENT_OBJECT_FOCUS, window_, OBJID_CLIENT, focused_);
+  NotifyWinEvent(EVENT_OBJECT_SELECTION, window_, OBJID_CLIENT, focused_);
 }
 
 void AccessibleBoard::answered(const EventAnswer& answer) {

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "app/main_window.h"
+#include "kit/board_focus.h"
 #include "kit/cell_view.h"
 #include "kit/event_answer.h"
 #include "kit/language.h"
@@ -22,9 +23,9 @@ class BoardObject;
 
 class AccessibleBoard {
  public:
-  // `cells` and `form` (whose pictures give the cells' sizes) outlive the
-  // board; its words are in `language`.
-  AccessibleBoard(const CellView& cells, const TForm1& form, layout::Language language);
+  // `cells`, `form` (whose pictures give the cells' sizes) and the board's
+  // `mark` outlive the board; its words are in `language`.
+  AccessibleBoard(const CellView& cells, const TForm1& form, const BoardFocus& mark, layout::Language language);
   ~AccessibleBoard();
   AccessibleBoard(const AccessibleBoard&) = delete;
   AccessibleBoard& operator=(const AccessibleBoard&) = delete;
@@ -39,12 +40,20 @@ class AccessibleBoard {
   // cells' places on the screen follow.
   void setScale(double scale);
   // The window's messages that are the board's: the request for its client
-  // area's accessible object.
+  // area's accessible object, and the board's own note to tell of the focus.
   bool answer(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result);
+  // A reader's request to `button` for its object: the system's own, with
+  // `description` as its description. False for any other message.
+  bool answerButton(HWND button, const std::wstring& description, UINT message, WPARAM wparam, LPARAM lparam,
+                    LRESULT& result);
   // An event is done: tells readers what the kit's answer says of it.
   void answered(const EventAnswer& answer);
+  // The window gained or lost the focus, or the board's mark moved.
+  void followMark();
 
  private:
+  // Readers hear that the cell with the focus has it, and is selected.
+  void tellFocus();
   // The first request from a reader: COM on this thread, and the said text
   // made a polite live region.
   void serveReaders();
@@ -53,6 +62,8 @@ class AccessibleBoard {
   HWND window_ = nullptr;
   HWND said_ = nullptr;   // the live region: the last thing said
   bool serving_ = false;  // COM is started and the said text is a live region
+  const BoardFocus& mark_;
+  int focused_ = 0;  // the cell readers were last told has the focus; 0: none
 };
 
 }  // namespace velmaro

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "kit/button_descriptions.h"
 #include "kit/key_codes.h"
 #include "kit/screen_scale.h"
 #include "kit/text_colour.h"
@@ -93,7 +94,7 @@ unsigned heldKeys() {
 GameWindow::GameWindow(HINSTANCE instance, RandomSource& chance)
     : DibSection(Canvas::kWidth, Canvas::kHeight),
       DesktopFormHost(chance, DibSection::pixels()),
-      board_(cells(), form(), userLanguage()) {
+      board_(cells(), form(), boardFocus(), userLanguage()) {
   setLanguage(userLanguage());
   background_ = CreateSolidBrush(colourRef(layout::kBackground));
   chooseTextColour();
@@ -154,6 +155,31 @@ void GameWindow::layOut(HINSTANCE instance) {
   for (ControlId id : {kLabel2, kLabel1}) make(id, L"STATIC", SS_LEFT | SS_NOPREFIX | SS_NOTIFY);
   fitLabel2();
   lastFocus_ = control(kTabOrder.front());
+  describeButtons();
+}
+
+// What each button's game is, in the user's interface language as far as
+// the game speaks it: its description to screen readers, and its tooltip.
+void GameWindow::describeButtons() {
+  for (layout::ControlId id : layout::kTabOrder) descriptions_[id] = widen(buttonDescription(id, userLanguage()));
+}
+
+// Made as the pointer first comes onto a button: under Wine, a tooltip
+// made as the window was first shown after an error box of the start-up
+// left Wine taking the window to be at the screen's corner, where it was not.
+void GameWindow::makeTooltips() {
+  tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr,
+                             reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window_, GWLP_HINSTANCE)), nullptr);
+  for (layout::ControlId id : layout::kTabOrder) {
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = window_;
+    tool.uId = reinterpret_cast<UINT_PTR>(control(id));
+    tool.lpszText = descriptions_[id].data();
+    SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  }
 }
 
 // The canvas is drawn again at the new density on the next repaint; the
@@ -322,6 +348,7 @@ void GameWindow::drawMark(HDC dc) {
 void GameWindow::showMark() {
   const RECT area = onScreen(markArea());
   InvalidateRect(window_, &area, FALSE);
+  board_.followMark();
 }
 
 bool GameWindow::keyDown(FocusStop focus, WPARAM code) {
@@ -359,9 +386,16 @@ void GameWindow::command(int id) {
 
 LRESULT CALLBACK GameWindow::buttonProc(HWND button, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR id,
                                         DWORD_PTR self) {
-  if (message == WM_KEYDOWN &&
-      reinterpret_cast<GameWindow*>(self)->onButtonKey(static_cast<layout::ControlId>(id), wparam))
-    return 0;
+  auto* window = reinterpret_cast<GameWindow*>(self);
+  if (message == WM_KEYDOWN && window->onButtonKey(static_cast<layout::ControlId>(id), wparam)) return 0;
+  if (LRESULT answer; window->board_.answerButton(button, window->descriptions_[id], message, wparam, lparam, answer))
+    return answer;
+  if (message == WM_MOUSEMOVE && !window->tooltip_) {
+    window->makeTooltips();
+    // The tooltip watches the buttons from the next message on: it hears of this one too.
+    MSG move{button, message, wparam, lparam, GetMessageTime(), {}};
+    SendMessageW(window->tooltip_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&move));
+  }
   return DefSubclassProc(button, message, wparam, lparam);
 }
 

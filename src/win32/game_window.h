@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 #include "kit/desktop_form_host.h"
 #include "win32/accessible_board.h"
@@ -59,6 +60,8 @@ class GameWindow final : private DibSection, public DesktopFormHost {
   void moveFocus(FocusStop from, bool backwards);
   HWND stop(FocusStop at) const { return at.isBoard() ? window_ : control(*at.button); }
   void fitLabel2();
+  void describeButtons();
+  void makeTooltips();
   HWND control(layout::ControlId id) const { return controls_[id]; }
 
   HWND window_ = nullptr;
@@ -68,8 +71,10 @@ class GameWindow final : private DibSection, public DesktopFormHost {
   COLORREF text_ = 0;
   UINT dpi_ = 96;
   double scale_ = 1;
-  std::unique_ptr<DibSection> dense_;  // the scaled canvas as shown, on a dense screen
-  HWND lastFocus_ = nullptr;           // the control that gets the focus back when the window is activated
+  std::unique_ptr<DibSection> dense_;         // the scaled canvas as shown, on a dense screen
+  HWND lastFocus_ = nullptr;                  // the control that gets the focus back when the window is activated
+  std::array<std::wstring, 4> descriptions_;  // by button, layout::kButton1..kButton4
+  HWND tooltip_ = nullptr;
   AccessibleBoard board_;
 };
 

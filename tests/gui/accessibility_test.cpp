@@ -1,11 +1,14 @@
 // The window's accessible interfaces, offscreen: what each variant button's
-// tooltip says, and the board as a table whose cells follow the game.
+// tooltip says, the board as a table whose cells follow the game, and the
+// focus on the marked cell while the board has it.
 
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QPushButton>
 #include <QTest>
+#include <string>
 
 #include "board/screen_places.h"
 #include "gui/game_window.h"
@@ -65,6 +68,34 @@ TEST_F(Accessible, TheBoardIsATableOfTheCellsOnTheScreen) {
   EXPECT_EQ(table->childAt(centreCell.center().x(), centreCell.center().y()), cells->cellAt(1, 1));
   EXPECT_EQ(cells->cellAt(1, 1)->tableCellInterface()->rowIndex(), 1);
   EXPECT_EQ(cells->cellAt(2, 0)->tableCellInterface()->columnIndex(), 0);
+}
+
+// Tab onto the board: the board is the stop's own interface, and its
+// marked cell, and only that, says it has the focus; it follows the arrows,
+// and a focus elsewhere leaves no cell focused. (The focus events readers
+// hear are the AT-SPI test's: offscreen, Qt tells no reader of them.)
+TEST_F(Accessible, TheMarkedCellHasTheFocusWhileTheBoardHasIt) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  auto focusedCells = [this] {
+    std::string focused;
+    for (int i = 0; i < 9; ++i)
+      if (board()->child(i)->state().focused) focused += board()->child(i)->text(QAccessible::Name).toStdString();
+    return focused;
+  };
+  EXPECT_EQ(focusedCells(), "");
+  window.button(kTabOrder.back())->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), window.board());
+  EXPECT_EQ(board()->object(), window.board());
+  EXPECT_TRUE(board()->state().focused);
+  EXPECT_EQ(focusedCells(), "centre, empty");
+  for (Qt::Key arrow : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Left, Qt::Key_Down}) QTest::keyClick(window.board(), arrow);
+  EXPECT_EQ(focusedCells(), "middle left, empty");
+  for (int i = 0; i < 9; ++i) EXPECT_TRUE(board()->child(i)->state().focusable) << i;
+
+  QTest::keyClick(window.board(), Qt::Key_Tab);
+  EXPECT_NE(QApplication::focusWidget(), window.board());
+  EXPECT_EQ(focusedCells(), "");
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 # nine cells named by place and mark that follow the game, what each event
 # came to spoken as a notification, row by row as the kit says it over its
 # scripted game, and each button's game in its description, in English and
-# in Russian by the system's language; the error box keeps its title;
+# in Russian by the system's language; the board's mark followed by the
+# focus, cell by cell, as the arrows move it; the error box keeps its title;
 # at 100 % and 200 %, a reader's steps up, down, left and right from each
 # cell, and the hit test on both sides of each cell's edges.
 # Runs in an X session (with_openbox.sh) on a session bus of its own
@@ -292,6 +293,55 @@ def hits(game, scale, places):
                   f"at {scale}x the point ({px}, {py}), layout pixel ({lx}, {ly}), is {got!r}, not {want!r}")
 
 
+def focus_follows_mark(game, points):
+    """Tab onto the board: the board gains the focus, then its marked cell;
+    each arrow that moves the mark gives the focus to the cell it moved to,
+    one arrow at the board's edge to none."""
+    gained = []
+
+    def on_focused(event):
+        if event.detail1 == 1:
+            gained.append(event.source.name)
+
+    keys = ["Tab"] * 5 + ["Up", "Up", "Left", "Down"]
+    heard = []  # per arrow: the names that gained the focus after it
+    state = {"step": 0}
+
+    def step():
+        at = state["step"]
+        state["step"] += 1
+        if at == 0:
+            game.press(points["Button1"])  # a new game, and the focus on its button
+            return True
+        if at > 1 and keys[at - 2] != "Tab":
+            heard.append(list(gained))
+            gained.clear()
+        if at - 1 >= len(keys):
+            pyatspi.Registry.stop()
+            return False
+        key = keys[at - 1]
+        # Tab until the board has the focus.
+        if key == "Tab" and "Board" in gained:
+            keys[at - 1:at] = []
+            heard.append(list(gained))
+            gained.clear()
+            key = keys[at - 1]
+        elif key == "Tab":
+            gained.clear()
+        subprocess.run(["xdotool", "key", "--window", game.window, key], check=True)
+        return True
+
+    subprocess.run(["xdotool", "windowactivate", "--sync", game.window], check=True)
+    pyatspi.Registry.registerEventListener(on_focused, "object:state-changed:focused")
+    GLib.timeout_add(500, step)
+    GLib.timeout_add_seconds(30, lambda: pyatspi.Registry.stop())
+    pyatspi.Registry.start()
+    pyatspi.Registry.deregisterEventListener(on_focused, "object:state-changed:focused")
+
+    expected = [["Board", "centre, empty"], ["top middle, empty"], [], ["top left, empty"], ["middle left, empty"]]
+    check(heard == expected, f"the focus went to {heard}, not {expected}")
+
+
 def descriptions(game, language):
     for name, description in DESCRIPTIONS[language].items():
         said = game.named(name).description
@@ -329,6 +379,7 @@ def main():
     try:
         tree_and_cells(game, points)
         spoken_rows(game, points)
+        focus_follows_mark(game, points)
         descriptions(game, "en")
         navigation(game, 1)
         hits(game, 1, places)

@@ -1,8 +1,9 @@
 // The page as a screen reader reads it, through Chromium's accessibility
-// tree: the board a grid of nine cells named by their places and what they
-// show, what each event came to said in a polite live region, row by row as
-// the kit says it over its scripted game, and the buttons' Russian captions
-// with their descriptions.
+// tree: the window an application, in which readers pass the keys on; the
+// board a grid of nine cells named by their places and what they show, what
+// each event came to said in a polite live region, row by row as the kit
+// says it over its scripted game, and the buttons' Russian captions with
+// their descriptions.
 
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -84,6 +85,19 @@ describe('the board', () => {
       const board = find(tree, (n) => n.role === 'grid');
       assert.equal(find(board, (n) => n.domNode === board.active)?.name, name, `after ${key}`);
     }
+    await page.close();
+  });
+});
+
+describe('the window', () => {
+  test('is an application named by its caption, round the buttons and the board', async () => {
+    const page = await openPage(browser, server.url);
+    const tree = await accessibilityTree(page);
+    const window = find(tree, (n) => n.role === 'application');
+    assert.ok(window, 'no application in the accessibility tree');
+    assert.equal(window.name, 'Velmaro');
+    assert.ok(find(window, (n) => n.role === 'grid'), 'the board is outside the application');
+    assert.equal(all(window, (n) => n.role === 'button').length, 4, 'the buttons are not all inside the application');
     await page.close();
   });
 });

@@ -6,13 +6,19 @@
 //        accessibility_probe events SECONDS  "listening" once it listens, then for SECONDS each
 //                                            event a reader hears from Label2, the said text
 //                                            (the live region) or a cell, as
-//                                            "name|live Label2|said TEXT" or "name cell K NAME"
+//                                            "name|live Label2|said TEXT", "name cell K NAME" or
+//                                            "focus|selection cell K NAME"
 //        accessibility_probe navigate        where a reader goes from each cell, as
 //                                            "navigate K up|down|left|right|next|previous TO",
 //                                            and from the board, "navigate board first|last TO";
 //                                            TO a cell's number, or "none"
 //        accessibility_probe hits X Y...     what the board says is at each point of the screen,
 //                                            as "hit X Y WHAT": a cell's number, "board" or "none"
+//        accessibility_probe focus           the board's focus and selection, "focus K|none" and
+//                                            "selection K|none", then "state K STATES" for each
+//                                            cell (of focusable selectable focused selected)
+//        accessibility_probe buttons         "button NAME|DESCRIPTION" for each button, in tab order
+//        accessibility_probe tooltip         "tooltip TEXT" for each tooltip the game shows
 // Places are on the screen; roles are "table", "cell" or a number; the
 // board's parent "window" when it is the game's window.
 // Status 1 when the game's window is not there, 2 when it answers wrongly.
@@ -20,6 +26,8 @@
 #include <objbase.h>
 #include <oleacc.h>
 #include <windows.h>
+
+#include <commctrl.h>
 
 #include <string>
 #include <string_view>
@@ -58,12 +66,18 @@ std::string roleOf(IAccessible* object, const VARIANT& id) {
   }
 }
 
+// A text an object answered, freed; empty when it answered none.
+std::string answered(HRESULT status, BSTR text) {
+  if (FAILED(status) || !text) return "";
+  std::string out = narrow(std::wstring_view(text, SysStringLen(text)));
+  SysFreeString(text);
+  return out;
+}
+
 std::string nameOf(IAccessible* object, const VARIANT& id) {
   BSTR name = nullptr;
-  if (FAILED(object->get_accName(id, &name)) || !name) return "";
-  std::string text = narrow(std::wstring_view(name, SysStringLen(name)));
-  SysFreeString(name);
-  return text;
+  const HRESULT status = object->get_accName(id, &name);
+  return answered(status, name);
 }
 
 std::string placeOf(IAccessible* object, const VARIANT& id) {
@@ -154,6 +168,40 @@ int navigate(HWND window) {
   return 0;
 }
 
+// A cell's states as a reader reads them, by name, among those the board sets.
+std::string statesOf(IAccessible* object, const VARIANT& id) {
+  VARIANT state;
+  VariantInit(&state);
+  if (FAILED(object->get_accState(id, &state)) || state.vt != VT_I4) return "none";
+  std::string out;
+  for (auto [flag, name] : {std::pair{STATE_SYSTEM_FOCUSABLE, "focusable"},
+                            {STATE_SYSTEM_SELECTABLE, "selectable"},
+                            {STATE_SYSTEM_FOCUSED, "focused"},
+                            {STATE_SYSTEM_SELECTED, "selected"}})
+    if (state.lVal & flag) out += (out.empty() ? "" : " ") + std::string(name);
+  return out.empty() ? "-" : out;
+}
+
+// What a reader asks of the board's focus and selection: a cell, or none.
+std::string cellAnswered(HRESULT answered, VARIANT& got) {
+  std::string out = answered == S_OK && got.vt == VT_I4 ? std::to_string(got.lVal) : "none";
+  VariantClear(&got);
+  return out;
+}
+
+int focus(HWND window) {
+  IAccessible* table = nullptr;
+  if (FAILED(AccessibleObjectFromWindow(window, OBJID_CLIENT, IID_IAccessible, reinterpret_cast<void**>(&table))))
+    return 2;
+  VARIANT got;
+  VariantInit(&got);
+  say("focus " + cellAnswered(table->get_accFocus(&got), got));
+  say("selection " + cellAnswered(table->get_accSelection(&got), got));
+  for (LONG k = 1; k <= 9; ++k) say("state " + std::to_string(k) + " " + statesOf(table, child(k)));
+  table->Release();
+  return 0;
+}
+
 int hits(HWND window, int count, wchar_t** numbers) {
   IAccessible* table = boardOf(window);
   if (!table) return 2;
@@ -168,12 +216,58 @@ int hits(HWND window, int count, wchar_t** numbers) {
   return 0;
 }
 
+std::string descriptionOf(IAccessible* object, const VARIANT& id) {
+  BSTR text = nullptr;
+  const HRESULT status = object->get_accDescription(id, &text);
+  return answered(status, text);
+}
+
+int buttons(HWND window) {
+  for (layout::ControlId id : layout::kTabOrder) {
+    IAccessible* button = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(GetDlgItem(window, controlId(id)), OBJID_CLIENT, IID_IAccessible,
+                                          reinterpret_cast<void**>(&button))))
+      return 2;
+    const VARIANT self = child(CHILDID_SELF);
+    say("button " + nameOf(button, self) + "|" + descriptionOf(button, self));
+    button->Release();
+  }
+  return 0;
+}
+
+// The tooltips shown: top-level windows of the common controls' tooltip
+// class, of the game's thread, with their text.
+BOOL CALLBACK sayTooltip(HWND window, LPARAM) {
+  wchar_t type[64];
+  if (!IsWindowVisible(window) || !GetClassNameW(window, type, 64) || std::wstring_view(type) != TOOLTIPS_CLASSW)
+    return TRUE;
+  wchar_t text[256] = {};
+  SendMessageW(window, WM_GETTEXT, 256, reinterpret_cast<LPARAM>(text));
+  say("tooltip " + narrow(text));
+  return TRUE;
+}
+
+int tooltip(HWND window) {
+  EnumThreadWindows(GetWindowThreadProcessId(window, nullptr), sayTooltip, 0);
+  return 0;
+}
+
 HWND gameWindow = nullptr;
 HWND label2 = nullptr;
 HWND said = nullptr;
 
+std::string eventName(DWORD event) {
+  switch (event) {
+    case EVENT_OBJECT_NAMECHANGE: return "name";
+    case EVENT_OBJECT_LIVEREGIONCHANGED: return "live";
+    case EVENT_OBJECT_FOCUS: return "focus";
+    case EVENT_OBJECT_SELECTION: return "selection";
+    default: return "";
+  }
+}
+
 void CALLBACK heard(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG id, DWORD, DWORD) {
-  if (event != EVENT_OBJECT_NAMECHANGE && event != EVENT_OBJECT_LIVEREGIONCHANGED) return;
+  if (eventName(event).empty()) return;
   std::string who;
   if (window == label2 && object == OBJID_CLIENT && id == CHILDID_SELF)
     who = "Label2";
@@ -181,6 +275,8 @@ void CALLBACK heard(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG i
     who = "said";
   else if (window == gameWindow && object == OBJID_CLIENT && id >= 1 && id <= 9)
     who = "cell " + std::to_string(id);
+  else if (window == gameWindow && object == OBJID_CLIENT && id == CHILDID_SELF && event == EVENT_OBJECT_FOCUS)
+    who = "board";
   else
     return;
   IAccessible* source = nullptr;
@@ -191,13 +287,13 @@ void CALLBACK heard(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG i
     name = nameOf(source, which);
     source->Release();
   }
-  say((event == EVENT_OBJECT_NAMECHANGE ? "name " : "live ") + who + " " + name);
+  say(eventName(event) + " " + who + " " + name);
 }
 
 int events(int seconds) {
   DWORD process = 0;
   GetWindowThreadProcessId(gameWindow, &process);
-  const HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr, heard,
+  const HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr, heard,
                                              process, 0, WINEVENT_OUTOFCONTEXT);
   if (!hook) return 2;
   say("listening");
@@ -224,6 +320,12 @@ int wmain(int argc, wchar_t** argv) {
   int status = 2;
   if (command == L"board")
     status = board(gameWindow);
+  else if (command == L"focus")
+    status = focus(gameWindow);
+  else if (command == L"buttons")
+    status = buttons(gameWindow);
+  else if (command == L"tooltip")
+    status = tooltip(gameWindow);
   else if (command == L"events" && argc > 2)
     status = events(_wtoi(argv[2]));
   else if (command == L"navigate")

@@ -10,6 +10,11 @@
 #   events   the kit's scripted game (window_probe speech), by clicks and digit
 #            keys: what the live region said, row by row as the kit says it;
 #            the first new game renames no cell, each turn only its cells
+#   descriptions  each button's game as its description and its tooltip, in
+#            English, and in Russian where the user's interface language is
+#   focus    Tab onto the board and arrows: the marked cell focused and
+#            selected, answered as the focus and the selection, and a focus
+#            event on each cell the mark moves to
 set -uo pipefail
 case=$1 run=$2 PROBE=$3 reader=$4
 here=$(cd "$(dirname "$0")" && pwd)
@@ -213,6 +218,99 @@ case $case in
       fail "the first new game renamed cells: $(tr -d '\r' <"$scratch/events")"
     echo "first said: $first"
     tr -d '\r' <"$scratch/events"
+    ;;
+
+  descriptions)
+    # In tab order.
+    captions=("Крестики-нолики" "Поддавки" "Крестики поддавки" "Пасс")
+    en=("you and the computer take turns; three of your crosses in a line win"
+        "whoever completes a line of their own marks loses" "both place crosses; whoever completes any line loses"
+        "the computer opens")
+    ru=("вы и компьютер ходите по очереди; три ваших крестика в ряд — победа"
+        "кто выстроит ряд из своих знаков, тот проиграл" "оба ставят крестики; кто выстроит любой ряд, тот проиграл"
+        "первый ход делает компьютер")
+    for language in en ru; do
+      declare -n said=$language
+      if [ $language = ru ]; then
+        kill "$game_pid"
+        wait "$game_pid" 2>/dev/null
+        # Wine takes the user's language from the C library's locale: a
+        # Russian one of the test's own.
+        mkdir -p "$scratch/locale" && localedef -i ru_RU -f UTF-8 "$scratch/locale/ru_RU.UTF-8" 2>/dev/null ||
+          fail "no Russian locale could be made"
+        LOCPATH=$scratch/locale LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 start_game "$run"
+      else
+        start_game "$run"
+      fi
+      find_client
+      want=$(for i in 0 1 2 3; do echo "button ${captions[i]}|${said[i]}"; done)
+      got=$(wine "$reader" buttons 2>/dev/null | tr -d '\r')
+      echo "$got"
+      [ "$got" = "$want" ] || fail "$language: the buttons say
+$got
+not
+$want"
+      # The pointer resting on Пасс shows its tooltip.
+      read -r x y w h <<<"$(place Button3)"
+      xdotool mousemove --sync $((origin_x + x + w / 2)) $((origin_y + y + h / 2))
+      tip_shown() { wine "$reader" tooltip 2>/dev/null | tr -d '\r' | grep -Fxq "tooltip ${said[3]}"; }
+      wait_until 20 tip_shown || fail "$language: no tooltip \"${said[3]}\": $(wine "$reader" tooltip | tr -d '\r')"
+      echo "tooltip ${said[3]}"
+      xdotool mousemove 0 0
+      unset -n said
+    done
+    ;;
+
+  focus)
+    start_game "$run"
+    find_client
+    (exec wine "$reader" events 120) >"$scratch/events" 2>/dev/null &
+    wait_until 60 grep -q '^listening' "$scratch/events" || fail "the reader's probe does not listen"
+    board_focus() { wine "$reader" focus 2>/dev/null | tr -d '\r'; }
+    focus_is() { [ "$(board_focus | head -n 1)" = "focus $1" ]; }
+    click_control Button1  # a new game, and the focus on its button
+    focus_is none || fail "with the focus on a button the board says $(board_focus | head -n 1)"
+    for ((tabs = 1; tabs <= 5; tabs++)); do
+      xdotool key --clearmodifiers Tab
+      wait_until 5 focus_is 5 && break
+    done
+    focus_is 5 || fail "Tab never gave the centre the focus: $(board_focus | tr '\n' ' ')"
+    echo "after $tabs Tab:"
+    board_focus
+    # Only the marked cell is focused and selected; every cell may be.
+    want=$(printf 'focus 5\nselection 5\n'
+           for k in 1 2 3 4 5 6 7 8 9; do
+             [ $k = 5 ] && echo "state $k focusable selectable focused selected" ||
+               echo "state $k focusable selectable"
+           done)
+    [ "$(board_focus)" = "$want" ] || fail "the board's focus was
+$(board_focus)
+not
+$want"
+    # Up, Left, Down: top middle (4), top left (1), middle left (2); each
+    # once the board has taken the one before.
+    for step in Up:4 Left:1 Down:2; do
+      xdotool key --clearmodifiers "${step%:*}"
+      wait_until 10 focus_is "${step#*:}" || fail "after ${step%:*} the board says $(board_focus | head -n 1)"
+    done
+    heard_focus() { tr -d '\r' <"$scratch/events" | grep '^focus cell '; }
+    expected="focus cell 5 centre, empty
+focus cell 4 top middle, empty
+focus cell 1 top left, empty
+focus cell 2 middle left, empty"
+    wait_until 10 eval '[ "$(heard_focus | wc -l)" -ge 4 ]'
+    [ "$(heard_focus)" = "$expected" ] || fail "the focus events were
+$(heard_focus)
+not
+$expected"
+    grep -q '^selection cell 2 middle left, empty' <(tr -d '\r' <"$scratch/events") ||
+      fail "no selection event on middle left"
+    # Tab on: the board and its cells let go of the focus.
+    xdotool key --clearmodifiers Tab
+    wait_until 10 focus_is none || fail "after Tab off the board it says $(board_focus | head -n 1)"
+    # Wine tells of the window's own focus after the centre's: a reader then
+    # asks the board for its focus, the centre, as above.
+    tr -d '\r' <"$scratch/events" | grep '^focus '
     ;;
 
   *) fail "unknown case $case" ;;
