@@ -71,9 +71,12 @@ describe('a missing picture', () => {
       const page = await openPage(browser, missing.url);
       const dialog = await page.waitForSelector('dialog[open]');
       assert.match(await dialog.evaluate((d) => d.textContent), /tic4\.bmp/);
-      // The dialog is modal: the buttons under it take no click.
+      // The dialog is modal: the window under it takes no click, neither
+      // a button's nor the board's.
       await clickButton(page, 'Button1');
+      await clickCell(page, 5);
       assert.notEqual(await page.$('dialog[open]'), null);
+      assert.equal((await cellNames(page))[4], 'centre, empty');
       await page.click('dialog button');
       await page.waitForSelector('dialog', { hidden: true });
       // The pictures after the missing one were not read: a nought or an
