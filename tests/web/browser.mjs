@@ -1,7 +1,7 @@
 // What the browser tests and the start-up benchmark share: the page folder
-// served on 127.0.0.1, and a browser of Debian's to show it: Chromium (as
-// unless told) or Firefox ESR driven by puppeteer-core, or WebKitGTK through
-// WebDriver (webdriver.mjs) behind the same calls.
+// served on 127.0.0.1, and a browser of Debian's to show it: Chromium
+// (unless told otherwise) or Firefox ESR driven by puppeteer-core, or
+// WebKitGTK through WebDriver (webdriver.mjs) behind the same calls.
 
 import { execFileSync } from 'node:child_process';
 import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';

@@ -38,6 +38,8 @@ async function startDriver(env) {
     const driver = spawn('WebKitWebDriver', [`--port=${port}`, '--host=local'], { env, stdio: 'ignore' });
     let exited = false;
     driver.once('exit', () => { exited = true; });
+    // The driver, and with it its browser, never outlives the tests.
+    process.once('exit', () => driver.kill());
     const base = `http://127.0.0.1:${port}`;
     for (let waited = 0; !exited && waited < 300; ++waited) {
       try {
