@@ -17,8 +17,9 @@ if(EMSCRIPTEN)
 endif()
 add_subdirectory(${VELMARO_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
 # Its one large source takes a cross build's longest compile: it is built
-# lightly optimised and without debug information, which halves that.
-target_compile_options(gtest PRIVATE -O1 -g0)
+# without optimisation and without debug information, in less than half
+# the time it takes lightly optimised; the tests run no slower for it.
+target_compile_options(gtest PRIVATE -O0 -g0)
 foreach(lib gtest gtest_main)
   if(NOT TARGET GTest::${lib})
     add_library(GTest::${lib} ALIAS ${lib})

@@ -1,6 +1,7 @@
 // What the browser tests and the start-up benchmark share: the page folder
-// served on 127.0.0.1, Debian's Chromium driven by puppeteer-core, and the
-// board read back from a screenshot of the page.
+// served on 127.0.0.1, and a browser of Debian's to show it: Chromium
+// (unless told otherwise) or Firefox ESR driven by puppeteer-core, or
+// WebKitGTK through WebDriver (webdriver.mjs) behind the same calls.
 
 import { execFileSync } from 'node:child_process';
 import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
@@ -9,6 +10,7 @@ import { tmpdir } from 'node:os';
 import { extname, join, relative, resolve, isAbsolute } from 'node:path';
 import { after, before } from 'node:test';
 import puppeteer from 'puppeteer-core';
+import { launchWebKit } from './webdriver.mjs';
 
 const types = {
   '.html': 'text/html; charset=utf-8',
@@ -128,20 +130,59 @@ export async function launchChromium() {
   return browser;
 }
 
+// Debian's Firefox ESR, headless, driven over WebDriver BiDi, with a
+// profile of its own that is removed when the browser closes.
+export async function launchFirefox() {
+  const profile = mkdtempSync(join(tmpdir(), 'velmaro-firefox-'));
+  const browser = await puppeteer.launch({
+    browser: 'firefox',
+    executablePath: process.env.FIREFOX ?? '/usr/bin/firefox-esr',
+    headless: true,
+    userDataDir: profile,
+  });
+  const close = browser.close.bind(browser);
+  browser.close = async () => {
+    await close();
+    rmSync(profile, { recursive: true, force: true });
+  };
+  return browser;
+}
+
+// The engine the tests run in: VELMARO_BROWSER, chromium, firefox or webkit.
+export const engine = process.env.VELMARO_BROWSER ?? 'chromium';
+const launchers = { chromium: launchChromium, firefox: launchFirefox, webkit: launchWebKit };
+export function launchBrowser(name = engine) {
+  const launch = launchers[name];
+  if (!launch) throw new Error(`no browser engine ${name}: chromium, firefox or webkit`);
+  return launch();
+}
+
 // The browser and the server of the built page that a test file's tests
 // share: sharedBrowserAndServer() starts them before the file's tests and
-// closes them after.
+// closes them after. The browser is the engine's (Chromium unless told).
 export let browser;
 export let server;
+let denseBrowsers = new Map();
 export function sharedBrowserAndServer() {
   before(async () => {
-    browser = await launchChromium();
+    browser = await launchBrowser();
     server = await serveFolder();
   });
   after(async () => {
     await server?.close();
+    for (const dense of denseBrowsers.values()) await dense.close();
+    denseBrowsers = new Map();
     await browser?.close();
   });
+}
+
+// A browser that can show pages at `ratio` device pixels a CSS pixel: the
+// shared one, which sets it for each page, except WebKitGTK, whose ratio is
+// the screen's: a second one of its own, started once.
+export async function browserAt(ratio) {
+  if (ratio === 1 || engine !== 'webkit') return browser;
+  if (!denseBrowsers.has(ratio)) denseBrowsers.set(ratio, await launchWebKit({ ratio }));
+  return denseBrowsers.get(ratio);
 }
 
 // Opens the page at `url` in a new tab and waits for its first frame;

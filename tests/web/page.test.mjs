@@ -1,9 +1,9 @@
 // The browser page in Debian's Chromium: its layout read back from the
 // screen, games of every variant played with real clicks, the pass button,
-// Esc, the keys that are no moves (held with Ctrl, Alt or Meta, the keypad
-// with Num Lock off, inside a dialog), a program that stops, a missing
-// picture, and a reload with no network. The computer's choices are its
-// own: every check holds whatever it plays.
+// and the app's manifest (player.test.mjs plays what a player meets in
+// every engine); the keys that are no moves (held with Ctrl, Alt or Meta,
+// the keypad with Num Lock off, inside a dialog), and a program that stops.
+// The computer's choices are its own: every check holds whatever it plays.
 
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -13,82 +13,18 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { browser, openPage, server, serveFolder, sharedBrowserAndServer, waitForFirstFrame } from './browser.mjs';
-import { boxOrigin, buttons, cellsOf, clickAt, clickButton, clickCell, expectedRows, label2, markPlaces, partColours,
+import { boxOrigin, buttons, cellsOf, clickAt, clickButton, clickCell, controlPlaces, expectedRows, markPlaces, partColours,
   placeOf, pressPoints, readScreen } from './window.mjs';
+import { byKeys, count, messages, playToMessage, pressKeypad, rowOf, tabTo, variants } from './games.mjs';
 
 const background = [192, 220, 192];
-const lines = [[1, 2, 3], [4, 5, 6], [7, 8, 9], [1, 4, 7], [2, 5, 8], [3, 6, 9], [1, 5, 9], [3, 5, 7]];
-// The value of the row SUBJECT FIELD of the layout table's rows.
-const rowOf = (subject, field) => expectedRows.split('\n').find((line) => line.startsWith(`${subject} ${field} `))
-  ?.slice(subject.length + field.length + 2);
-const [youWin, youLost, tieGame] = ['says-1', 'says-2', 'says-3'].map((field) => rowOf('Label2', field));
-const messages = [youWin, youLost, tieGame];
-
 sharedBrowserAndServer();
-
-const hasLine = (cells, mark) => lines.some((line) => line.every((k) => cells[k - 1] === mark));
-const withCross = (cells, k) => cells.slice(0, k - 1) + 'X' + cells.slice(k);
-const count = (cells, mark) => [...cells].filter((c) => c === mark).length;
-
-// How a player moves: with the mouse, or with keys only (byKeys).
-const byMouse = { start: clickButton, move: clickCell };
-
-// Plays the game started by `button` to its first message, pressing the
-// first free cell each time, and checks every move on the screen: the
-// player's cross where it was pressed, then at most one mark of the
-// computer's, and the message that the board calls for.
-async function playToMessage(page, button, rules, how = byMouse) {
-  await how.start(page, button);
-  let cells = await cellsOf(page);
-  assert.equal(await label2(page), '');
-  for (let moves = 0; moves < 9; ++moves) {
-    const k = [...cells].indexOf('.') + 1;
-    assert.ok(k > 0, `a free cell on ${cells}`);
-    await how.move(page, k);
-    const before = withCross(cells, k);
-    cells = await cellsOf(page);
-    const added = [...cells].filter((c, i) => c !== before[i]);
-    assert.ok(added.length <= 1 && added.every((c) => c === rules.computer), `${before} then ${cells}`);
-    const message = await label2(page);
-    assert.equal(message, rules.expected(before, cells), `message on ${cells}`);
-    if (message) return { cells, message };
-  }
-  assert.fail('no message after nine moves');
-}
-
-const variants = {
-  classic: {
-    button: 'Button1',
-    computer: 'O',
-    expected: (afterPlayer, cells) => hasLine(afterPlayer, 'X') ? youWin
-      : hasLine(cells, 'O') ? youLost : count(cells, '.') === 0 ? tieGame : '',
-  },
-  giveaway: {
-    button: 'Button2',
-    computer: 'O',
-    expected: (afterPlayer, cells) => hasLine(afterPlayer, 'X') ? youLost
-      : hasLine(cells, 'O') ? youWin : count(cells, '.') === 0 ? tieGame : '',
-  },
-  'crosses giveaway': {
-    button: 'Button4',
-    computer: 'X',
-    expected: (afterPlayer, cells) => hasLine(afterPlayer, 'X') ? youLost
-      : hasLine(cells, 'X') ? youWin : '',
-  },
-};
 
 describe('the window', () => {
   test('has its controls at their places, on the light green, in tab order', async () => {
     const page = await openPage(browser, server.url);
     assert.equal(await page.title(), 'Velmaro');
-    const places = await page.$$eval('#velmaro > button, #velmaro > span', (elements) => {
-      const box = elements[0].parentElement.getBoundingClientRect();
-      return Object.fromEntries(elements.map((e) => {
-        const r = e.getBoundingClientRect();
-        return [e.id, { x: r.left - box.left, y: r.top - box.top, width: r.width, height: r.height,
-                        text: e.textContent }];
-      }));
-    });
+    const places = await controlPlaces(page);
     for (const [name, place] of Object.entries(buttons)) assert.deepEqual(places[name], place, name);
     assert.deepEqual([places.Label1.x, places.Label1.y, places.Label1.width, places.Label1.height],
                      [9, 419, 312, 16]);
@@ -307,61 +243,10 @@ describe('the keyboard', () => {
   });
 });
 
-// A key of the numeric keypad with Num Lock on, as a keyboard sends it:
-// puppeteer's own keypad keys are those of Num Lock off.
-async function pressKeypad(page, digit, modifiers = 0) {
-  const session = await page.target().createCDPSession();
-  const key = { key: String(digit), code: `Numpad${digit}`, windowsVirtualKeyCode: 0x60 + digit, location: 3,
-                modifiers };
-  await session.send('Input.dispatchKeyEvent', { type: 'keyDown', text: String(digit), ...key });
-  await session.send('Input.dispatchKeyEvent', { type: 'keyUp', ...key });
-  await session.detach();
-}
-
-const focusedName = (page) => page.evaluate(() => document.activeElement.id || document.activeElement.localName);
-
-// Tab until `name` (a button's id, or canvas: the board) has the focus.
-async function tabTo(page, name) {
-  for (let i = 0; i < 7 && await focusedName(page) !== name; ++i) await page.keyboard.press('Tab');
-  assert.equal(await focusedName(page), name);
-}
-
-// A player with a keyboard only: Tab to a button and Space; each cell in
-// turn by its digit (1 2 3 the top row) from whatever has the focus, by
-// its keypad key (7 8 9 the top row), and by the board's mark, moved with
-// the arrows and pressed with Space or Enter.
-function byKeys() {
-  let mark = 5;  // the mark starts on the centre
-  let moves = 0;
-  return {
-    start: async (page, button) => {
-      await tabTo(page, button);
-      await page.keyboard.press('Space');
-    },
-    move: async (page, k) => {
-      const col = Math.floor((k - 1) / 3) + 1, row = (k - 1) % 3 + 1;
-      switch (moves++ % 4) {
-        case 0: await page.keyboard.press(String((row - 1) * 3 + col)); break;
-        case 1: await pressKeypad(page, (3 - row) * 3 + col); break;
-        default:
-          await tabTo(page, 'canvas');
-          while (mark !== k) {
-            const markCol = Math.floor((mark - 1) / 3) + 1, markRow = (mark - 1) % 3 + 1;
-            const [arrow, step] = markCol < col ? ['ArrowRight', 3] : markCol > col ? ['ArrowLeft', -3]
-              : markRow < row ? ['ArrowDown', 1] : ['ArrowUp', -1];
-            await page.keyboard.press(arrow);
-            mark += step;
-          }
-          await page.keyboard.press(moves % 2 ? 'Enter' : 'Space');
-      }
-    },
-  };
-}
-
 describe('keys only', () => {
   test('play a whole game of every variant', async () => {
     const page = await openPage(browser, server.url);
-    const keys = byKeys();
+    const keys = byKeys(pressKeypad);
     for (const rules of Object.values(variants)) {
       const { message } = await playToMessage(page, rules.button, rules, keys);
       assert.ok(messages.includes(message));
@@ -465,26 +350,6 @@ describe('the key rules', () => {
   });
 });
 
-describe('Esc', () => {
-  const focusCases = { 'the window': null, 'a button': 'Button2' };
-  for (const [where, focus] of Object.entries(focusCases)) {
-    test(`ends the program when ${where} has the focus`, async () => {
-      const page = await openPage(browser, server.url);
-      await clickButton(page, 'Button1');
-      if (focus) await page.focus(`#${focus}`);
-      else await page.evaluate(() => document.activeElement.blur());
-      await page.keyboard.press('Escape');
-      assert.equal(await page.$('#velmaro'), null);
-      assert.match(await page.$eval('#velmaro-ended', (e) => e.textContent), /Velmaro has ended/);
-      // Starting again loads the page afresh.
-      await Promise.all([page.waitForNavigation(), page.click('#velmaro-ended button')]);
-      await waitForFirstFrame(page);
-      assert.equal(await cellsOf(page), '.........');
-      await page.close();
-    });
-  }
-});
-
 describe('a program that stops once the window is shown', () => {
   // Out of memory as the program takes a picture in (an abort), and a trap
   // of the program's left uncaught in an event's handler or a promise's.
@@ -511,31 +376,6 @@ describe('a program that stops once the window is shown', () => {
   }
 });
 
-describe('a missing picture', () => {
-  test('is reported in a dialog the player closes; the game then plays on', async () => {
-    const missing = await serveFolder(undefined, { leaveOut: ['tic4.bmp'] });
-    try {
-      const page = await openPage(browser, missing.url);
-      const dialog = await page.waitForSelector('dialog[open]');
-      assert.match(await dialog.evaluate((d) => d.textContent), /tic4\.bmp/);
-      // The dialog is modal: the buttons under it take no click.
-      await clickButton(page, 'Button1');
-      assert.equal(await page.$('dialog[open]') !== null, true);
-      await page.click('dialog button');
-      await page.waitForSelector('dialog', { hidden: true });
-      // The pictures after the missing one were not read: a nought or an
-      // empty cell draws nothing, a cross does.
-      await clickButton(page, 'Button1');
-      assert.equal(await cellsOf(page), '.........');
-      await clickCell(page, 5);
-      assert.equal((await cellsOf(page))[4], 'X');
-      await page.close();
-    } finally {
-      await missing.close();
-    }
-  });
-});
-
 describe('the app', () => {
   test('is installable, with its name, icon and a window of its own', async () => {
     const page = await openPage(browser, server.url);
@@ -558,24 +398,6 @@ describe('the app', () => {
       }, icon.src);
       assert.equal(size, icon.sizes);
     }
-    await page.close();
-  });
-});
-
-describe('with no network', () => {
-  test('the page starts again and plays after one visit', async () => {
-    const own = await serveFolder();
-    const page = await openPage(browser, own.url);
-    await page.evaluate(() => navigator.serviceWorker.ready);
-    await own.close();
-    await page.setOfflineMode(true);
-    await page.reload();
-    await waitForFirstFrame(page);
-    await clickButton(page, 'Button1');
-    await clickCell(page, 5);
-    const cells = await cellsOf(page);
-    assert.equal(cells[4], 'X');
-    assert.equal(count(cells, 'O'), 1);
     await page.close();
   });
 });

@@ -48,6 +48,16 @@ export const markPlaces = cells.map((k) => {
 });
 const markInset = markPlaces[0].x - cellPlaces[0].x + 2;
 
+// The window's buttons and labels as shown, by id: their places in the
+// client area and their texts.
+export const controlPlaces = (page) => page.$$eval('#velmaro > button, #velmaro > span', (elements) => {
+  const box = elements[0].parentElement.getBoundingClientRect();
+  return Object.fromEntries(elements.map((e) => {
+    const r = e.getBoundingClientRect();
+    return [e.id, { x: r.left - box.left, y: r.top - box.top, width: r.width, height: r.height, text: e.textContent }];
+  }));
+});
+
 export async function boxOrigin(page) {
   return page.$eval('#velmaro', (box) => {
     const r = box.getBoundingClientRect();
