@@ -101,7 +101,10 @@ class BoardStop final : public QWidget {
 
  protected:
   bool event(QEvent* event) override {
-    if (window_.keyPressed(FocusStop::board(), event)) return true;
+    // Only key presses reach the window: the board's and the buttons' other
+    // events come also while the window is being taken down.
+    if (event->type() == QEvent::KeyPress && window_.keyPressed(FocusStop::board(), *static_cast<QKeyEvent*>(event)))
+      return true;
     return QWidget::event(event);
   }
 
@@ -130,9 +133,9 @@ class GameButton final : public QPushButton {
  protected:
   // Here rather than in keyPressEvent, which Qt does not call for Tab.
   bool event(QEvent* event) override {
-    if (window_.keyPressed(FocusStop::on(id_), event)) return true;
     if (event->type() == QEvent::KeyPress) {
       const auto* press = static_cast<QKeyEvent*>(event);
+      if (window_.keyPressed(FocusStop::on(id_), *press)) return true;
       if (press->key() == Qt::Key_Return || press->key() == Qt::Key_Enter) {
         if (!press->isAutoRepeat()) animateClick();
         return true;
@@ -354,10 +357,8 @@ void GameWindow::apply(const EventAnswer& answer) {
 // A key press as the window takes it: the game's key rule with the board's
 // keys, while `focus` has the focus. True when the game took the key (Esc)
 // or the board played it, and Qt does nothing more with it.
-bool GameWindow::keyPressed(std::optional<FocusStop> focus, QEvent* event) {
-  if (event->type() != QEvent::KeyPress) return false;
-  const auto* press = static_cast<QKeyEvent*>(event);
-  const EventAnswer answer = key(focus, virtualKey(press->key(), press->modifiers()), heldKeys(press->modifiers()));
+bool GameWindow::keyPressed(std::optional<FocusStop> focus, const QKeyEvent& press) {
+  const EventAnswer answer = key(focus, virtualKey(press.key(), press.modifiers()), heldKeys(press.modifiers()));
   apply(answer);
   return answer.taken;
 }
@@ -450,7 +451,8 @@ bool GameWindow::event(QEvent* event) {
   if (event->type() == QEvent::DevicePixelRatioChange) followScale();
 #endif
   const bool own = focusWidget() == nullptr || focusWidget() == this;
-  if (own && keyPressed(std::nullopt, event)) return true;
+  if (own && event->type() == QEvent::KeyPress && keyPressed(std::nullopt, *static_cast<QKeyEvent*>(event)))
+    return true;
   return QWidget::event(event);
 }
 

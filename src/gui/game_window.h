@@ -15,6 +15,7 @@
 #include "kit/desktop_form_host.h"
 #include "kit/layout.h"
 
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 
@@ -37,7 +38,7 @@ class GameWindow final : public QWidget, public DesktopFormHost {
 
   // A key press while `focus` has the focus (none: the window itself):
   // true when the game took it and Qt does nothing more with it.
-  bool keyPressed(std::optional<FocusStop> focus, QEvent* event);
+  bool keyPressed(std::optional<FocusStop> focus, const QKeyEvent& press);
   // The window's size as a share of the layout's: below 1 where its screen
   // is too small for it.
   double fit() const { return fit_; }
