@@ -1,11 +1,14 @@
 #pragma once
 // The Windows virtual-key codes the front ends hand the form's key
 // handlers, by name, and the modifier keys held with them. The game itself
-// knows only Esc (`kKeyEscape`, beside the rules in app/platform.h); the
-// board's keys (kit/board_focus.h) are the digits, the keypad's digits, the
-// arrows, Space and Enter; Tab, and Space and Enter on a button, keep the
-// toolkit's own meaning. Digits and letters are their ASCII codes, '0'..'9'
-// and 'A'..'Z'; the numeric keypad's digits have codes of their own.
+// knows only Esc (`kKeyEscape`, beside the rules in app/platform.h). The
+// kit plays the board's keys (kit/board_focus.h): the digits and the
+// keypad's digits whatever has the focus, and the arrows, Space and Enter
+// while the board has it. The arrows, Space and Enter on a button, Tab and
+// every other key are the toolkit's: each front end gives them the meaning
+// they have in its toolkit (Tab moves the focus, Space or Enter presses
+// the button). Digits and letters are their ASCII codes, '0'..'9' and
+// 'A'..'Z'; the numeric keypad's digits have codes of their own.
 
 #include <cstdint>
 
