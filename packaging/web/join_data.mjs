@@ -3,11 +3,13 @@
 // linker leaves out every run of zeros of the data (memory is all zeros to
 // start with), each a piece of its own; the books' entries, alike in shape,
 // are then cut at different places, and gzip no longer finds them alike. A
-// run of at most `joinedGap` zeros is written out again, so that the data
-// gzips smaller, though it is longer as it stands.
+// run of at most `joinedGap` zeros is written out again: the data gzips
+// about 1.5 kB smaller and is 6.7 kB longer as it stands (with every run
+// written out, 1.9 kB and 15 kB), fewer bytes than the runtime's JavaScript
+// loses to terser, so the page is fewer bytes gzipped or not.
 import { readFileSync, writeFileSync } from 'node:fs';
 
-const joinedGap = 256;
+const joinedGap = 64;
 const [file] = process.argv.slice(2);
 if (!file) throw new Error('usage: node join_data.mjs velmaro.wasm');
 const bytes = readFileSync(file);

@@ -1,7 +1,7 @@
 // Usage: node minify_program.mjs velmaro.js
 // Writes the program's JavaScript (the runtime and the page's side of the
-// front end) back with its local names shortened and what can never run
-// taken out (Debian's terser), as velmaro.html carries it: the page's first
+// front end) back with its local names shortened and its statements
+// compressed (Debian's terser), as velmaro.html carries it: the page's first
 // frame waits for every byte of it. Names the page reaches from outside
 // (velmaroProgram, Module's members) are kept.
 import { readFileSync, writeFileSync } from 'node:fs';
