@@ -8,31 +8,13 @@
 // written out, 1.9 kB and 15 kB), fewer bytes than the runtime's JavaScript
 // loses to terser, so the page is fewer bytes gzipped or not.
 import { readFileSync, writeFileSync } from 'node:fs';
+import { signed, unsigned } from './wasm_numbers.mjs';
 
 const joinedGap = 64;
 const [file] = process.argv.slice(2);
 if (!file) throw new Error('usage: node join_data.mjs velmaro.wasm');
 const bytes = readFileSync(file);
 const fail = (what) => { throw new Error(`join_data.mjs: ${file}: ${what}`); };
-
-const unsigned = (value) => {
-  const out = [];
-  do {
-    out.push((value & 0x7f) | (value > 0x7f ? 0x80 : 0));
-    value >>>= 7;
-  } while (value);
-  return Buffer.from(out);
-};
-const signed = (value) => {
-  const out = [];
-  for (;;) {
-    const low = value & 0x7f;
-    value >>= 7;
-    const last = (value === 0 && !(low & 0x40)) || (value === -1 && (low & 0x40));
-    out.push(last ? low : low | 0x80);
-    if (last) return Buffer.from(out);
-  }
-};
 
 let at = 8;
 const read = (sign) => {
