@@ -83,8 +83,7 @@ class Game:
         self.process = subprocess.Popen([program], cwd=folder, env=env)
         self.app = self.wait_for(self.application, "the application on the AT-SPI bus")
         self.frame = self.app.getChildAtIndex(0)
-        self.window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Velmaro$"],
-                                     capture_output=True, text=True, timeout=30).stdout.split()[0]
+        self.window = shown_windows("--name", "^Velmaro$")[0]
 
     def wait_for(self, find, what):
         for _ in range(100):
@@ -122,6 +121,20 @@ class Game:
     def end(self):
         self.process.kill()
         self.process.wait()
+
+
+def shown_windows(*search):
+    """The shown windows xdotool finds, once there is one. A window that
+    goes while xdotool walks the tree makes it stop with an X error and
+    nothing found: it is asked again."""
+    deadline = time.monotonic() + 30
+    while time.monotonic() < deadline:
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", *search],
+                               capture_output=True, text=True).stdout.split()
+        if found:
+            return found
+        time.sleep(0.1)
+    raise SystemExit(f"FAIL: no window shown for {search}")
 
 
 def wait_until(condition):
@@ -358,8 +371,7 @@ def error_box_title():
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         process = subprocess.Popen([program], cwd=scratch, env=env, stderr=subprocess.DEVNULL)
         try:
-            found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(process.pid)],
-                                   capture_output=True, text=True, timeout=30).stdout.split()
+            found = shown_windows("--pid", str(process.pid))
             titles = [subprocess.run(["xprop", "-id", w, "_NET_WM_NAME"], capture_output=True, text=True).stdout
                       for w in found]
             check(titles == ['_NET_WM_NAME(UTF8_STRING) = "Orvex"\n'], f"the error box's caption is {titles}")

@@ -17,7 +17,14 @@ trap 'exit 1' HUP INT TERM
 
 (cd "$folder" && exec "$program") 2>"$scratch/stderr" &
 game=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Velmaro$' | head -n 1)
+# Asked again until it is shown: a window that goes while xdotool walks the
+# tree (the game's own, as it starts) makes it stop with an X error.
+window=""
+for _ in $(seq 300); do
+  window=$(xdotool search --onlyvisible --name '^Velmaro$' 2>/dev/null | head -n 1)
+  [ -z "$window" ] || break
+  sleep 0.1
+done
 [ -n "$window" ] || { echo "no window named Velmaro"; exit 1; }
 
 # The window manager's frame: the child of the root window that holds the
