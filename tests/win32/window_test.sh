@@ -70,16 +70,19 @@ you_win=$(row Label2 says-1) you_lost=$(row Label2 says-2) tie_game=$(row Label2
 # anything else.
 board() {
   shot
-  local k x y out=""
+  local k x y at=() print out=""
   for k in 1 2 3 4 5 6 7 8 9; do
     read -r x y <<<"$(place cell$k)"
-    case $(part_fingerprint "$inner_w" "$inner_h" $(($(dev $x) + inset)) $(($(dev $y) + inset))) in
+    at+=($(($(dev $x) + inset)) $(($(dev $y) + inset)))
+  done
+  while read -r print; do
+    case $print in
       "$cross") out+=X ;;
       "$nought") out+=O ;;
       "$empty") out+=. ;;
       *) out+=- ;;
     esac
-  done
+  done < <(part_fingerprints "$inner_w" "$inner_h" "${at[@]}")
   echo "$out"
 }
 board_is() { [ "$(board)" = "$1" ]; }
@@ -192,7 +195,7 @@ label2_darkest() {
   local x y
   read -r x y _ <<<"$(place Label2)"
   shot
-  convert "$scratch/shot.png" -crop "200x40+$((origin_x + x))+$((origin_y + y))" +repage -colorspace Gray \
+  convert "$shot_file" -crop "200x40+$((origin_x + x))+$((origin_y + y))" +repage -colorspace Gray \
     -format '%[fx:round(255*minima)]' info:
 }
 label2_shown() { [ "$(label2_darkest)" -lt 80 ]; }
@@ -321,7 +324,7 @@ case $case in
       fail "the board picture is not shown as it is at ($bx, $by)"
     # Behind the credit line the light green, its text dark.
     read -r x y w h <<<"$(place Label1)"
-    label=("$scratch/shot.png" -crop "${w}x$h+$((origin_x + x))+$((origin_y + y))" +repage)
+    label=("$shot_file" -crop "${w}x$h+$((origin_x + x))+$((origin_y + y))" +repage)
     most=$(convert "${label[@]}" -depth 8 -format %c histogram:info: | sort -rn | head -n 1)
     [[ "$most" =~ \((${background// /,})\) ]] || fail "Label1's most common colour: $most"
     darkest=$(convert "${label[@]}" -colorspace Gray -format '%[fx:round(255*minima)]' info:)
@@ -342,7 +345,7 @@ case $case in
       read -r x y w h <<<"$(place Label1)"
       shot
       # The text's darkest pixel, as "R G B".
-      darkest=$(convert "$scratch/shot.png" -crop "${w}x$h+$((origin_x + x))+$((origin_y + y))" +repage \
+      darkest=$(convert "$shot_file" -crop "${w}x$h+$((origin_x + x))+$((origin_y + y))" +repage \
                 -depth 8 -format %c histogram:info: |
                 sed -n 's/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\)).*/\1 \2 \3/p' |
                 awk '{ print $1 + $2 + $3, $0 }' | sort -n | head -n 1 | cut -d' ' -f2-)
@@ -363,7 +366,7 @@ case $case in
     play_to_the_end classic Button1 .........
     if [ -n "$screenshot" ]; then
       read -r fx fy fw fh <<<"$(place frame)"
-      convert "$scratch/shot.png" -crop "${fw}x$fh+$fx+$fy" +repage "$screenshot"
+      convert "$shot_file" -crop "${fw}x$fh+$fx+$fy" +repage "$screenshot"
     fi
     # Covered and shown again, the window repaints the finished game.
     final=$(board)
@@ -498,7 +501,7 @@ case $case in
     wait_until 10 eval '[ "$(edge | sort -u)" = "0 0 0" ]' || fail "no mark on cell $mark: $(edge | tr '\n' ,)"
     if [ -n "$screenshot" ]; then
       read -r fx fy fw fh <<<"$(place frame)"
-      convert "$scratch/shot.png" -crop "${fw}x$fh+$fx+$fy" +repage "${screenshot%.png}-keys.png"
+      convert "$shot_file" -crop "${fw}x$fh+$fx+$fy" +repage "${screenshot%.png}-keys.png"
     fi
     key Tab
     wait_until 10 focus_is "${tab_order[0]}" || fail "Tab from the board went to $(probe focus)"
@@ -565,7 +568,7 @@ case $case in
       echo "Form1 background $(pixels 3 3)"
       # Label1's text colour (its darkest pixel) and the colour behind it (its commonest).
       read -r x y w h <<<"$(place Label1)"
-      convert "$scratch/shot.png" -crop "${w}x$h+$((origin_x + x))+$((origin_y + y))" +repage -depth 8 \
+      convert "$shot_file" -crop "${w}x$h+$((origin_x + x))+$((origin_y + y))" +repage -depth 8 \
         -format %c histogram:info: | sed -n 's/^ *\([0-9]*\):.*(\([0-9]*\),\([0-9]*\),\([0-9]*\)).*/\1 \2 \3 \4/p' \
         >"$scratch/label1"
       echo "Label1 colour $(awk '{ print $2 + $3 + $4, $2, $3, $4 }' "$scratch/label1" | sort -n | head -n 1 | cut -d' ' -f2-)"
@@ -696,7 +699,7 @@ case $case in
     inside=$(pixels $((x + t)) $((y + h / 2)))
     [ "$inside" != "0 0 0" ] || fail "the mark at $dpi dpi is thicker than $t pixels"
     if [ -n "$screenshot" ]; then
-      convert "$scratch/shot.png" -crop "${ww}x$wh+$wx+$wy" +repage "${screenshot%.png}-${dpi}dpi.png"
+      convert "$shot_file" -crop "${ww}x$wh+$wx+$wy" +repage "${screenshot%.png}-${dpi}dpi.png"
     fi
     ;;
 

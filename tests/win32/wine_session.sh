@@ -103,7 +103,10 @@ game_status() {
   game_pid=""
 }
 
-shot() { import -window root "$scratch/shot.png"; }
+# The screen as it is now, as the X server dumps it: the tests take and read
+# hundreds of shots, and packing and unpacking them took most of their time.
+shot_file=$scratch/shot.xwd
+shot() { xwd -root -silent >"$shot_file"; }
 
 # The colours of client pixels X1 Y1 X2 Y2 ... in the last shot, one
 # "R G B" a line.
@@ -114,13 +117,23 @@ pixels() {
     format+="%[fx:round(255*$at.r)] %[fx:round(255*$at.g)] %[fx:round(255*$at.b)]\n"
     shift 2
   done
-  convert "$scratch/shot.png" -format "$format" info:
+  convert "$shot_file" -format "$format" info:
 }
 
-# A fingerprint of the pixels of a picture, or of a part WxH+X+Y of the last
-# shot given in client pixels.
+# A fingerprint of the pixels of a picture, or of parts WxH at X1 Y1, X2 Y2,
+# ... of the last shot given in client pixels (one a line, the shot read
+# once for all of them).
 fingerprint() { convert "$1" -depth 8 rgb:- | md5sum | cut -d' ' -f1; }
-part_fingerprint() {
-  convert "$scratch/shot.png" -crop "$1x$2+$((origin_x + $3))+$((origin_y + $4))" +repage -depth 8 rgb:- |
-    md5sum | cut -d' ' -f1
+part_fingerprints() {
+  local w=$1 h=$2 crops=() parts=()
+  shift 2
+  while [ $# -ge 2 ]; do
+    parts+=("$scratch/part${#parts[@]}")
+    crops+=("(" -clone 0 -crop "${w}x$h+$((origin_x + $1))+$((origin_y + $2))" +repage -depth 8
+            -write "rgb:${parts[-1]}" +delete ")")
+    shift 2
+  done
+  convert "$shot_file" "${crops[@]}" null:
+  md5sum "${parts[@]}" | cut -d' ' -f1
 }
+part_fingerprint() { part_fingerprints "$@"; }
