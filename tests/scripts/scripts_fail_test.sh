@@ -90,15 +90,25 @@ done
 check fails scripts/test "npm /"
 check fails scripts/test "apt-get /" missing
 check 0 "scripts/test --native" ""
+check 0 "scripts/test --sanitize --build-only" ""
+if grep -q '^ctest' "$scratch/log" || ! grep -qx "cmake build build-sanitize" "$scratch/log"; then
+  echo "FAIL: scripts/test --sanitize --build-only did not build build-sanitize alone:"
+  sed 's/^/  /' "$scratch/log"
+  failures=$((failures + 1))
+fi
+check fails "scripts/test --build-only" "build build-web"
 check fails "scripts/test --native" "test build"
 check fails "scripts/test --sanitize" "test build-sanitize"
 check 0 scripts/fuzz ""
+check 0 "scripts/fuzz --build-only" ""
 check fails scripts/fuzz "fuzz first"
 check fails scripts/fuzz "fuzz second"
 check fails scripts/fuzz "build build-fuzz"
 check 0 .ci/run ""
 check fails .ci/run "test build-web"
+check fails .ci/run "build build-sanitize"
 check fails .ci/run "test build-sanitize"
+check fails .ci/run "build build-fuzz"
 check fails .ci/run "fuzz second"
 [ "$failures" -eq 0 ] || exit 1
 echo "PASS"
