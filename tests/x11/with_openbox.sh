@@ -68,16 +68,21 @@ OPENBOX_CONFIG="$session/rc.xml"
 export OPENBOX_CONFIG
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 # A screen that another session's server took from under it, or that went
-# as it came up, is started again: twice more at most.
+# as it came up, or that openbox could not open (seen once, three times
+# within a second, on a busy machine), is started again after a second:
+# four times more at most. What each try's server and openbox said is kept.
 tries=0
 until start_session; do
   stop_session
   tries=$((tries + 1))
-  if [ $tries -ge 3 ]; then
+  { echo "try $tries, display ${DISPLAY:-none}:"; cat "$session/xvfb.log" "$session/openbox.log"; } \
+    >>"$session/tries.log" 2>/dev/null
+  if [ $tries -ge 5 ]; then
     echo "with_openbox.sh: the X session did not start" >&2
-    cat "$session/xvfb.log" "$session/openbox.log" >&2 2>/dev/null
+    cat "$session/tries.log" >&2
     exit 1
   fi
+  sleep 1
 done
 
 "$@"
