@@ -320,7 +320,7 @@ case $case in
     # The board picture whole at its corner, nothing else drawn yet.
     read -r bx by <<<"$(place board)"
     read -r bw bh <<<"$(identify -format '%w %h' "$run/${pictures[0]}")"
-    [ "$(part_fingerprint "$bw" "$bh" "$bx" "$by")" = "$(fingerprint "$run/${pictures[0]}")" ] ||
+    [ "$(part_fingerprints "$bw" "$bh" "$bx" "$by")" = "$(fingerprint "$run/${pictures[0]}")" ] ||
       fail "the board picture is not shown as it is at ($bx, $by)"
     # Behind the credit line the light green, its text dark.
     read -r x y w h <<<"$(place Label1)"
@@ -674,7 +674,7 @@ case $case in
     # The board picture pixel for pixel at its scaled corner.
     read -r bx by <<<"$(place board)"
     read -r bw bh <<<"$(identify -format '%w %h' "${shown[0]}")"
-    [ "$(part_fingerprint "$bw" "$bh" "$(dev $bx)" "$(dev $by)")" = "$(fingerprint "${shown[0]}")" ] ||
+    [ "$(part_fingerprints "$bw" "$bh" "$(dev $bx)" "$(dev $by)")" = "$(fingerprint "${shown[0]}")" ] ||
       fail "the board at $dpi dpi is not its picture for that density ($bw x $bh at $(dev $bx), $(dev $by))"
     # A click at each cell's press point, scaled, is a press of that cell:
     # in a new classic game the cross lands there and the computer answers.

@@ -136,4 +136,3 @@ part_fingerprints() {
   convert "$shot_file" "${crops[@]}" null:
   md5sum "${parts[@]}" | cut -d' ' -f1
 }
-part_fingerprint() { part_fingerprints "$@"; }
