@@ -279,6 +279,21 @@ FunctionEnd
     ${EndIf}
   !endif
 !macroend
+; $5 1 when nothing but the uninstaller is left in $INSTDIR, else 0.
+Function un.OnlyUninstallerLeft
+  StrCpy $5 1
+  FindFirst $6 $7 "$INSTDIR\*.*"
+  ${DoWhile} $7 != ""
+    ${If} $7 != "."
+    ${AndIf} $7 != ".."
+    ${AndIf} $7 != "uninstall.exe"
+      StrCpy $5 0
+    ${EndIf}
+    FindNext $6 $7
+  ${Loop}
+  FindClose $6
+FunctionEnd
+
 Section "Uninstall"
   !insertmacro CheckNotRunning "Velmaro is running from $INSTDIR and cannot be uninstalled. Close the game and uninstall it again."
   ReadRegStr $madeFolder HKCU "${UNINSTALL_KEY}" "MadeFolder"
@@ -289,7 +304,24 @@ Section "Uninstall"
     !insertmacro Fail "Velmaro cannot be uninstalled: $INSTDIR\$2 cannot be removed. Close what uses it and uninstall again."
   ${EndIf}
   Delete "${SHORTCUT}"
-  RMDir "$INSTDIR"
+  ; The uninstaller that started this copy of itself may not have let go of
+  ; uninstall.exe yet, and while it holds it, it stays, or its folder does:
+  ; while nothing else is left, the folder is tried again for ten seconds.
+  StrCpy $3 0
+  ${Do}
+    Delete "$INSTDIR\uninstall.exe"
+    RMDir "$INSTDIR"
+    ${IfNot} ${FileExists} "$INSTDIR\*.*"
+      ${Break}
+    ${EndIf}
+    Call un.OnlyUninstallerLeft
+    ${If} $5 == 0
+    ${OrIf} $3 >= 40
+      ${Break}
+    ${EndIf}
+    IntOp $3 $3 + 1
+    Sleep 250
+  ${Loop}
   StrCpy $0 "$INSTDIR"
   StrCpy $1 $madeFolder
   Call un.RemoveMadeFolders

@@ -13,7 +13,8 @@
 #                the earlier install back as it was; an existing empty folder
 #   running      with the game running from the folder: installing again fails
 #                and changes nothing, uninstalling removes nothing and keeps the
-#                entry
+#                entry; an uninstaller still held a moment by the one that
+#                started its copy goes with its folder
 #   long_folder  a folder at the longest Windows allows for its files installs and
 #                plays; a longer one, its files' paths past MAX_PATH, is refused
 #                before anything is written
@@ -272,6 +273,20 @@ case "$case" in
     kill "$game_pid"
     game_status 20
     uninstall_from "$default_folder"
+
+    # The uninstaller that starts the uninstall's copy may still hold
+    # uninstall.exe when the copy comes to remove it: so that it cannot be
+    # deleted yet, or so that it goes only once let go of. Either way the
+    # folder goes with it, once it is let go of.
+    for way in open deletable; do
+      install "/D=C:\\Held\\Velmaro"
+      [ "$status" = 0 ] || fail "the installer into C:\\Held\\Velmaro failed with status $status"
+      wine "$PROBE" hold 'C:\Held\Velmaro\uninstall.exe' 3 $way >"$scratch/held" 2>/dev/null &
+      wait_until 30 grep -q held "$scratch/held" || fail "the uninstaller could not be held"
+      uninstall_from "$drive_c/Held/Velmaro"
+      [ ! -e "$drive_c/Held" ] || fail "the folder C:\\Held the installer made is still there"
+      echo "an uninstaller held $way a moment goes with its folder"
+    done
     ;;
 
   long_folder)

@@ -26,6 +26,11 @@
 //        window_probe scaled-picture SCALE FILE
 //                                             the picture FILE as the window shows it on a
 //                                             screen SCALE times as dense, as a PPM on stdout
+//        window_probe hold FILE SECONDS [deletable]
+//                                             keeps FILE open for SECONDS, as a program still
+//                                             letting go of it does; deletable lets it be
+//                                             deleted meanwhile, to go once it is closed;
+//                                             says "held" once it holds it
 // Status 1 when the window, control or box is not there.
 
 #include <windows.h>
@@ -210,6 +215,17 @@ int wmain(int argc, wchar_t** argv) {
   const std::string argument = argc > 2 ? narrow(argv[2]) : "";
   if (command == L"places") {
     say(velmaro::testing::placesText(), "");
+    return 0;
+  }
+  if (command == L"hold") {
+    const bool deletable = argc > 4 && std::wstring_view(argv[4]) == L"deletable";
+    const HANDLE file = CreateFileW(argc > 2 ? argv[2] : L"", GENERIC_READ,
+                                    FILE_SHARE_READ | (deletable ? FILE_SHARE_DELETE : 0), nullptr,
+                                    OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return 1;
+    say("held");
+    Sleep(static_cast<DWORD>(std::atoi(argc > 3 ? narrow(argv[3]).c_str() : "0")) * 1000);
+    CloseHandle(file);
     return 0;
   }
   if (command == L"client-at-96") {  // the client area of a window of the layout's frame at 96 dpi
