@@ -219,9 +219,9 @@ int wmain(int argc, wchar_t** argv) {
   }
   if (command == L"hold") {
     const bool deletable = argc > 4 && std::wstring_view(argv[4]) == L"deletable";
-    const HANDLE file = CreateFileW(argc > 2 ? argv[2] : L"", GENERIC_READ,
-                                    FILE_SHARE_READ | (deletable ? FILE_SHARE_DELETE : 0), nullptr,
-                                    OPEN_EXISTING, 0, nullptr);
+    const HANDLE file =
+        CreateFileW(argc > 2 ? argv[2] : L"", GENERIC_READ, FILE_SHARE_READ | (deletable ? FILE_SHARE_DELETE : 0),
+                    nullptr, OPEN_EXISTING, 0, nullptr);
     if (file == INVALID_HANDLE_VALUE) return 1;
     say("held");
     Sleep(static_cast<DWORD>(std::atoi(argc > 3 ? narrow(argv[3]).c_str() : "0")) * 1000);
