@@ -18,7 +18,7 @@ namespace velmaro {
 namespace {
 
 // A value that is no mark and not empty counts as nothing.
-constexpr int digitOf(std::int32_t value) { return value >= kEmpty && value <= kNought ? value : kOtherDigit; }
+constexpr int digitOfValue(std::int32_t value) { return value >= kEmpty && value <= kNought ? value : kOtherDigit; }
 
 }  // namespace
 
@@ -28,7 +28,7 @@ void TForm1::null() {
 
   for (int k = 1; k <= 9; ++k) mark(k) = '0';
   for (const Line& line : kLines) {
-    const LineCount c = countLine(pboard, line, digitOf);
+    const LineCount c = countLine(pboard, line, digitOfValue);
     if (c.crosses == 3) {
       result = kPlayerLine;  // the player completed a line: no move
       return;

@@ -11,14 +11,13 @@
 
 #include <QWidget>
 #include "board/screen_places.h"
+#include "gui/qt_text.h"
 #include "kit/button_descriptions.h"
 #include "kit/cell_names.h"
 #include "kit/spoken_words.h"
 
 namespace velmaro {
 namespace {
-
-QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
 std::vector<AccessibleGame*>& games() {
   static std::vector<AccessibleGame*> all;

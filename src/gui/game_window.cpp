@@ -14,14 +14,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gui/qt_text.h"
 #include "kit/key_codes.h"
 #include "kit/screen_scale.h"
 #include "kit/text_colour.h"
 
 namespace velmaro {
 namespace {
-
-QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
 QColor colour(layout::Rgb c) { return QColor(c.r, c.g, c.b); }
 

@@ -8,20 +8,20 @@
 
 #include "kit/bitmap_header.h"
 #include "kit/bitmap_pixels.h"
+#include "kit/problem.h"
 
 #ifdef _WIN32
+#ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX  // the C++ library's own headers may have said so already
 #define NOMINMAX
+#endif
 #include <windows.h>
 #endif
 
 namespace velmaro {
 namespace {
-
-bool fail(std::string& problem, const char* why) {
-  problem = why;
-  return false;
-}
 
 // A file read in place, unbuffered: the reader's own buffer is the only one.
 // C's streams and the system's stat, not C++'s file streams and file system

@@ -3,6 +3,8 @@
 #include <array>
 #include <span>
 
+#include "kit/problem.h"
+
 namespace velmaro {
 namespace {
 
@@ -16,11 +18,6 @@ enum Compression : std::uint32_t { kRgb = 0, kRle8 = 1, kRle4 = 2, kBitfields = 
 std::uint32_t u16(std::span<const std::uint8_t> b, std::size_t at) { return b[at] | b[at + 1] << 8; }
 std::uint32_t u32(std::span<const std::uint8_t> b, std::size_t at) {
   return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24;
-}
-
-bool fail(std::string& problem, std::string why) {
-  problem = std::move(why);
-  return false;
 }
 
 bool knownHeaderSize(std::uint32_t size) {

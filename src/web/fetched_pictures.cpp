@@ -2,13 +2,10 @@
 
 #include <algorithm>
 
+#include "kit/problem.h"
+
 namespace velmaro {
 namespace {
-
-bool fail(std::string& problem, std::string why) {
-  problem = std::move(why);
-  return false;
-}
 
 // 10000 as "10 seconds", 1000 as "1 second", 250 as "0.25 seconds".
 std::string seconds(int milliseconds) {
