@@ -208,7 +208,9 @@ TEST(FormHost, ThePassHandsTheFocusOnToTheBoardSoASecondPressPlaysThere) {
     EXPECT_TRUE(again.taken);
     EXPECT_EQ(host.form().opener, kComputerOpened) << "no new game";
     for (int k = 1; k <= 9; ++k) {
-      if (opened[k - 1] == 'X' || opened[k - 1] == 'O') EXPECT_EQ(host.cells().at(k), opened[k - 1]) << "cell " << k;
+      if (opened[k - 1] == 'X' || opened[k - 1] == 'O') {
+        EXPECT_EQ(host.cells().at(k), opened[k - 1]) << "cell " << k;
+      }
     }
   }
   Stream chance;

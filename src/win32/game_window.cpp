@@ -393,7 +393,7 @@ LRESULT CALLBACK GameWindow::buttonProc(HWND button, UINT message, WPARAM wparam
   if (message == WM_MOUSEMOVE && !window->tooltip_) {
     window->makeTooltips();
     // The tooltip watches the buttons from the next message on: it hears of this one too.
-    MSG move{button, message, wparam, lparam, GetMessageTime(), {}};
+    MSG move{button, message, wparam, lparam, static_cast<DWORD>(GetMessageTime()), {}};
     SendMessageW(window->tooltip_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&move));
   }
   return DefSubclassProc(button, message, wparam, lparam);

@@ -167,9 +167,13 @@ TEST_F(Window, ReturnKeypadEnterAndSpacePressTheFocusedButton) {
   EXPECT_EQ(window.form().mode, kClassic);
   EXPECT_EQ(window.form().opener, 1);
   for (int k = 1; k <= 9; ++k) {
-    if (opened[k - 1] == 'O') EXPECT_EQ(window.cells().at(k), 'O') << "the opening at cell " << k;
+    if (opened[k - 1] == 'O') {
+      EXPECT_EQ(window.cells().at(k), 'O') << "the opening at cell " << k;
+    }
   }
-  if (opened[4] != 'O') EXPECT_EQ(window.cells().at(5), 'X') << "Return played the centre";
+  if (opened[4] != 'O') {
+    EXPECT_EQ(window.cells().at(5), 'X') << "Return played the centre";
+  }
 }
 
 TEST_F(Window, TabMovesTheFocusThroughTheButtonsInTheirOrder) {
