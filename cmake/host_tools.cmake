@@ -4,11 +4,24 @@
 # machine's compiler, and uses them from there as imported programs of the
 # same names.
 include_guard(GLOBAL)
-include(ExternalProject)
+set(host_tools draw_images render_icon icon_with_png)
 
+# Or, given VELMARO_HOST_TOOLS, it uses those a build for the build machine
+# has made and named there (VELMARO_EXPORT_HOST_TOOLS), as scripts/test does
+# with its Linux build's.
+set(VELMARO_HOST_TOOLS "" CACHE FILEPATH
+    "The build machine's tools as another build of this project names them (its host-tools.cmake); unset, they are built here")
+if(VELMARO_HOST_TOOLS)
+  include(${VELMARO_HOST_TOOLS})
+  foreach(tool IN LISTS host_tools)
+    set_target_properties(${tool} PROPERTIES IMPORTED_GLOBAL TRUE)
+  endforeach()
+  return()
+endif()
+
+include(ExternalProject)
 find_program(VELMARO_HOST_CXX NAMES c++ g++ clang++ NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 set(host_build ${CMAKE_BINARY_DIR}/host-tools)
-set(host_tools draw_images render_icon icon_with_png)
 
 set(host_programs)
 foreach(tool IN LISTS host_tools)
