@@ -100,7 +100,7 @@ export async function readScreen(page, points = []) {
     const screen = await pixelsOf(await (await fetch(`data:image/png;base64,${shot}`)).blob());
     const pictures = {};
     for (const [mark, file] of [['X', 'tic3.bmp'], ['O', 'tic4.bmp'], ['.', 'tic5.bmp']]) {
-      const response = await fetch(Module.files?.[file] ?? file);
+      const response = await fetch(Module.files?.[file] ?? file, { cache: 'no-store' });
       if (response.ok) pictures[mark] = await pixelsOf(await response.blob());
     }
     const shows = (picture, left, top) => {
