@@ -29,7 +29,7 @@ for i in "${!args[@]}"; do
 done
 case $tool in
   ctest) step=test; [ -n "$folder" ] || folder=$PWD ;;
-  dpkg-query) [ -n "${MISSING:-}" ] && exit 1; echo "install ok installed"; exit 0 ;;
+  dpkg-query) [ -n "${MISSING:-}" ] && exit 1; printf '%s install ok installed\n' "${args[@]:2}"; exit 0 ;;
   apt-get) step=apt-get folder=/ ;;
   npm) step=npm folder=/ ;;
   node) exit 0 ;;
