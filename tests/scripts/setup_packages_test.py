@@ -85,30 +85,43 @@ def found_paths():
     return paths
 
 
-def owners(path):
-    """The packages that own PATH or what it links to, as dpkg knows them
-    (or, for a stand-in outside the package system, those that own the
-    program of the same name in /usr/bin)."""
+def spellings(path):
+    """The paths to ask dpkg about for PATH, in the order to try them: PATH
+    and what it links to, with and without /usr; or, for a stand-in outside
+    the package system, the program of the same name in /usr/bin."""
     real = os.path.realpath(path)
-    spellings = {path, real} | {spelling[4:] for spelling in (path, real) if spelling.startswith("/usr/")}
-    names = set()
     debian = "/usr/bin/" + os.path.basename(path)
-    for tries in (sorted(spellings), [debian, os.path.realpath(debian), "/bin/" + os.path.basename(path)]):
-        for candidate in tries:
-            done = subprocess.run(["dpkg-query", "-S", candidate], capture_output=True, text=True)
-            for line in done.stdout.splitlines() if done.returncode == 0 else []:
-                if not line.startswith("diversion "):
-                    names |= {bare(name) for name in line.rsplit(": ", 1)[0].split(",")}
+    return (sorted({path, real} | {spelling[4:] for spelling in (path, real) if spelling.startswith("/usr/")}),
+            [debian, os.path.realpath(debian), "/bin/" + os.path.basename(path)])
+
+
+def owners_by_path(paths):
+    """The packages that own each of PATHS, asked of dpkg at once."""
+    done = subprocess.run(["dpkg-query", "-S", *sorted(set(paths))], capture_output=True, text=True)
+    owned = {}
+    for line in done.stdout.splitlines():
+        if not line.startswith("diversion "):
+            names, _, owned_path = line.rpartition(": ")
+            owned.setdefault(owned_path, set()).update(bare(name) for name in names.split(","))
+    return owned
+
+
+def owners(path, owned):
+    """The packages that own PATH or what it links to, as dpkg knows them."""
+    for tries in spellings(path):
+        names = set().union(*(owned.get(candidate, set()) for candidate in tries))
         if names:
-            break
-    return names
+            return names
+    return set()
 
 
 depends, provides, essential = installed()
 allowed = closure(listed_packages(), depends, provides) | essential
 faults = []
-for entry, path in sorted(found_paths().items()):
-    packages = owners(path)
+found = found_paths()
+owned = owners_by_path(candidate for path in found.values() for tries in spellings(path) for candidate in tries)
+for entry, path in sorted(found.items()):
+    packages = owners(path, owned)
     if not packages:
         faults.append(f"{entry} = {path}: no Debian package has it")
     elif not packages & allowed:
