@@ -4,7 +4,7 @@
 # machine's compiler, and uses them from there as imported programs of the
 # same names.
 include_guard(GLOBAL)
-set(host_tools draw_images render_icon icon_with_png)
+set(host_tools ${VELMARO_BUILD_TOOLS})
 
 # Or, given VELMARO_HOST_TOOLS, it uses those a build for the build machine
 # has made and named there (VELMARO_EXPORT_HOST_TOOLS), as scripts/test does
