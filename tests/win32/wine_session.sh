@@ -73,12 +73,9 @@ ask_probe_server() {
   return 1
 }
 # In the test's own shell, not in a $(...): the server lives as long as it.
-# It has answered once when this returns, so that the Wine session it
-# starts is up before anything else of the test's runs in it.
 start_probe_server() {
   coproc PROBE_SERVER { exec wine "$PROBE" serve 2>/dev/null; }
   probe_server=$PROBE_SERVER_PID
-  ask_probe_server ready >/dev/null
 }
 stop_probe_server() {
   [ -n "$probe_server" ] || return 0
@@ -87,11 +84,11 @@ stop_probe_server() {
   probe_server=""
 }
 # Ends the Wine session, as a change to Wine's registry needs before the
-# next program sees it. In the next session each query is a process of its
-# own again.
+# next program sees it, and starts the probe's server again in the next.
 end_wine_session() {
   stop_probe_server
   wineserver -w
+  start_probe_server
 }
 
 # The layout as the game was built with it: place NAME prints its numbers.
