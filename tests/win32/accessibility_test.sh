@@ -173,7 +173,7 @@ case $case in
     game_status 20
     dpi=192
     wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
-    end_wine_session
+    wineserver -w
     start_game "$run"
     find_client
     cells_cover_their_pictures

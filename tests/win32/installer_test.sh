@@ -88,7 +88,7 @@ installed_in() {
 uninstall_from() {
   wine "$1/uninstall.exe" /S || fail "the uninstaller in $1 failed"
   wait_until 60 test ! -e "$1" || fail "$1 is still there: $(ls "$1")"
-  end_wine_session
+  wineserver -w
   [ ! -e "$shortcut" ] || fail "the shortcut is still there"
   ! has_entry || fail "the Apps entry is still there"
 }

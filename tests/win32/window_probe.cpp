@@ -31,17 +31,12 @@
 //                                             letting go of it does; deletable lets it be
 //                                             deleted meanwhile, to go once it is closed;
 //                                             says "held" once it holds it
-//        window_probe serve                   answers the queries from origin to box-rows
-//                                             above, read one a line from standard input
-//                                             (COMMAND, or COMMAND<tab>ARGUMENT), each
-//                                             answer ended by the line "<tab>status N"
 // Status 1 when the window, control or box is not there.
 
 #include <windows.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
 #include <string>
 #include <string_view>
 
@@ -213,71 +208,6 @@ int scaledPicture(double scale, const std::string& file) {
   return 0;
 }
 
-// The queries of the game's window and its message boxes: status 1 when
-// the window, control or box is not there, 2 for an unknown query.
-int query(std::wstring_view command, const std::string& argument) {
-  if (command == L"box-rows") {
-    const HWND box = FindWindowW(L"#32770", nullptr);
-    const HWND message = box ? GetDlgItem(box, 0xffff) : nullptr;
-    if (!message) return 1;
-    const std::string text = textOf(message);
-    say("box title " + textOf(box));
-    say("box message " + text.substr(0, text.find(": ")));
-    return 0;
-  }
-  if (command == L"box") {
-    const HWND box = FindWindowW(L"#32770", widen(argument).c_str());
-    const HWND message = box ? GetDlgItem(box, 0xffff) : nullptr;  // the box's text
-    if (!message) return 1;
-    say(textOf(message));
-    return 0;
-  }
-  const HWND window = form();
-  if (!window) return 1;
-  if (command == L"origin") {
-    POINT corner{0, 0};
-    ClientToScreen(window, &corner);
-    say("origin " + std::to_string(corner.x) + " " + std::to_string(corner.y));
-    return 0;
-  }
-  if (command == L"client") {
-    RECT client;
-    GetClientRect(window, &client);
-    say("client " + std::to_string(client.right) + " " + std::to_string(client.bottom));
-    return 0;
-  }
-  if (command == L"focus") {
-    const std::string name = focusName(window);
-    if (name.empty()) return 1;
-    say(name);
-    return 0;
-  }
-  const HWND c = control(window, argument);
-  if (!c) return 1;
-  if (command == L"text")
-    say(textOf(c));
-  else if (command == L"enabled")
-    say(IsWindowEnabled(c) ? "1" : "0");
-  else
-    return 2;
-  return 0;
-}
-
-// Answers queries read from standard input, one a line as COMMAND or
-// COMMAND<tab>ARGUMENT, each answer followed by the line "<tab>status N":
-// the tests ask many, and a Wine process for each costs more than the query.
-int serve() {
-  std::string line;
-  while (std::getline(std::cin, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    const std::size_t tab = line.find('\t');
-    const int status =
-        query(widen(std::string_view(line).substr(0, tab)), tab == std::string::npos ? "" : line.substr(tab + 1));
-    say("\tstatus " + std::to_string(status));
-  }
-  return 0;
-}
-
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -341,6 +271,49 @@ int wmain(int argc, wchar_t** argv) {
     return 0;
   }
   if (command == L"scaled-picture") return scaledPicture(std::atof(argument.c_str()), argc > 3 ? narrow(argv[3]) : "");
-  if (command == L"serve") return serve();
-  return query(command, argument);
+  if (command == L"box-rows") {
+    const HWND box = FindWindowW(L"#32770", nullptr);
+    const HWND message = box ? GetDlgItem(box, 0xffff) : nullptr;
+    if (!message) return 1;
+    const std::string text = textOf(message);
+    say("box title " + textOf(box));
+    say("box message " + text.substr(0, text.find(": ")));
+    return 0;
+  }
+  if (command == L"box") {
+    const HWND box = FindWindowW(L"#32770", widen(argument).c_str());
+    const HWND message = box ? GetDlgItem(box, 0xffff) : nullptr;  // the box's text
+    if (!message) return 1;
+    say(textOf(message));
+    return 0;
+  }
+  const HWND window = form();
+  if (!window) return 1;
+  if (command == L"origin") {
+    POINT corner{0, 0};
+    ClientToScreen(window, &corner);
+    say("origin " + std::to_string(corner.x) + " " + std::to_string(corner.y));
+    return 0;
+  }
+  if (command == L"client") {
+    RECT client;
+    GetClientRect(window, &client);
+    say("client " + std::to_string(client.right) + " " + std::to_string(client.bottom));
+    return 0;
+  }
+  if (command == L"focus") {
+    const std::string name = focusName(window);
+    if (name.empty()) return 1;
+    say(name);
+    return 0;
+  }
+  const HWND c = control(window, argument);
+  if (!c) return 1;
+  if (command == L"text")
+    say(textOf(c));
+  else if (command == L"enabled")
+    say(IsWindowEnabled(c) ? "1" : "0");
+  else
+    return 2;
+  return 0;
 }

@@ -339,7 +339,7 @@ case $case in
     # on the light green, else black: navy is kept, white is not.
     for colour in "0 0 160" "255 255 255"; do
       wine reg add 'HKCU\Control Panel\Colors' /v WindowText /d "$colour" /f >/dev/null 2>&1
-      end_wine_session
+      wineserver -w
       start_game "$run"
       find_client
       read -r x y w h <<<"$(place Label1)"
@@ -605,7 +605,7 @@ case $case in
 
   scale_*)
     wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
-    end_wine_session
+    wineserver -w
     # Each picture as the window must show it: at a whole factor the file
     # drawn for it (tic3@2x.bmp), between them as the kit scales it.
     shown=()

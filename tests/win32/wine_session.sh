@@ -48,48 +48,9 @@ start_wine() {
   local template
   template=$("$VELMARO_RUN_UNDER_WINE" --template) || fail "no Wine prefix template"
   cp -a "$template" "$WINEPREFIX" || fail "the Wine prefix could not be copied"
-  start_probe_server
 }
 
-# PROBE's answer to COMMAND [ARGUMENT...], with its status. The queries of
-# the game's window the tests repeat (its focus, a control's text, ...) go to
-# one probe process that serves them all, while start_probe_server has one
-# running: a Wine process each would cost more than the query does.
-probe_server=""
-probe() {
-  case $1 in
-    origin | client | focus | text | enabled | box | box-rows)
-      [ -n "$probe_server" ] && kill -0 "$probe_server" 2>/dev/null && { ask_probe_server "$@"; return; } ;;
-  esac
-  wine "$PROBE" "$@" 2>/dev/null | tr -d '\r'
-}
-ask_probe_server() {
-  local line
-  printf '%s\t%s\n' "$1" "${2:-}" >&"${PROBE_SERVER[1]}"
-  while IFS= read -r line <&"${PROBE_SERVER[0]}"; do
-    [[ $line == $'\t'status\ * ]] && return "${line#$'\t'status }"
-    printf '%s\n' "$line"
-  done
-  return 1
-}
-# In the test's own shell, not in a $(...): the server lives as long as it.
-start_probe_server() {
-  coproc PROBE_SERVER { exec wine "$PROBE" serve 2>/dev/null; }
-  probe_server=$PROBE_SERVER_PID
-}
-stop_probe_server() {
-  [ -n "$probe_server" ] || return 0
-  exec {PROBE_SERVER[1]}>&-
-  wait "$probe_server" 2>/dev/null
-  probe_server=""
-}
-# Ends the Wine session, as a change to Wine's registry needs before the
-# next program sees it, and starts the probe's server again in the next.
-end_wine_session() {
-  stop_probe_server
-  wineserver -w
-  start_probe_server
-}
+probe() { wine "$PROBE" "$@" 2>/dev/null | tr -d '\r'; }
 
 # The layout as the game was built with it: place NAME prints its numbers.
 place() { awk -v n="$1" '$1 == n { $1 = ""; sub(/^ /, ""); print; exit }' "$scratch/places"; }
