@@ -18,8 +18,10 @@ fi
 
 scratch=$(mktemp -d)
 export WINEPREFIX=$scratch/prefix WINEARCH=win64 WINEDEBUG=-all
-# No offer to install Mono or Gecko, which the game does not need.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# No offer to install Mono or Gecko, which the game does not need, and
+# no menu entries in this machine's desktop for the shortcuts that Windows
+# programs make.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 game_pid=""
 
 stop_wine() {
