@@ -217,12 +217,16 @@ describe('a picture', () => {
       },
       says: 'it did not arrive within 1 second',
     },
+    // The size, not the time, is refused here: with a minute to arrive in,
+    // the picture's bytes past the size limit arrive in time on a slow,
+    // busy machine too.
     'answered with a huge length': {
       answer: (request, response, bytes, sent) => {
         response.writeHead(200, { ...header, 'content-length': 10 * tooLarge });
         flood(response, Buffer.alloc(65536, 7), sent, 4 * tooLarge);
       },
       says: `the file is too large: it has more than ${tooLarge} bytes`,
+      within: 60 * limit,
     },
     'answered with no end and no length': {
       answer: (request, response, bytes, sent) => {
@@ -230,9 +234,10 @@ describe('a picture', () => {
         flood(response, Buffer.concat([bytes, Buffer.alloc(65536 - bytes.length, 7)]), sent, 4 * tooLarge);
       },
       says: `the file is too large: it has more than ${tooLarge} bytes`,
+      within: 60 * limit,
     },
   };
-  for (const [name, { answer, says }] of Object.entries(cases)) {
+  for (const [name, { answer, says, within = limit }] of Object.entries(cases)) {
     test(`${name} is reported in the dialog, and the game plays on`, async () => {
       // Only the page's own ask is answered so; the test's later look at
       // the picture, to read the board, gets it.
@@ -249,7 +254,7 @@ describe('a picture', () => {
       try {
         await inContext(async (context) => {
           const page = await openPage(context, server.url, (limit) => { globalThis.velmaroFetchTimeLimit = limit; },
-                                      limit);
+                                      within);
           const dialog = await page.waitForSelector('dialog[open]');
           // tic5.bmp, after it, is not read: the box says so.
           assert.equal(await dialog.$eval('p', (p) => p.textContent),
