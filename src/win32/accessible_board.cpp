@@ -306,6 +306,7 @@ void AccessibleBoard::serveReaders() {
   // The board's object is a COM object that readers call from their own
   // processes, on this thread.
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  kept_.keep(window_);
   // The said text is a polite live region: a reader says it when it has
   // said what it was saying. Wine does not keep the property (E_NOTIMPL);
   // the events alone then tell of the change.
@@ -327,7 +328,10 @@ void AccessibleBoard::detach() {
   }
   object_->disconnect();
   // Readers that still hold the board hear that it is gone.
-  if (serving_) CoDisconnectObject(object_, 0);
+  if (serving_) {
+    kept_.release();
+    CoDisconnectObject(object_, 0);
+  }
   window_ = said_ = nullptr;
 }
 

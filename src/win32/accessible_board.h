@@ -16,6 +16,7 @@
 #include "kit/cell_view.h"
 #include "kit/event_answer.h"
 #include "kit/language.h"
+#include "win32/kept_interfaces.h"
 
 namespace velmaro {
 
@@ -62,6 +63,7 @@ class AccessibleBoard {
   HWND window_ = nullptr;
   HWND said_ = nullptr;   // the live region: the last thing said
   bool serving_ = false;  // COM is started and the said text is a live region
+  KeptInterfaces kept_;
   const BoardFocus& mark_;
   int focused_ = 0;  // the cell readers were last told has the focus; 0: none
 };

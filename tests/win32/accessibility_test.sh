@@ -6,7 +6,8 @@
 #   board    the table, its parent, its nine cells' roles, names and places;
 #            the names after a move; at 96 and 192 dpi, a reader's navigation
 #            from each cell and the hit test on both sides of each cell's edges;
-#            at 192 dpi the cells' places again
+#            at 192 dpi the cells' places again; over all of it at 96 dpi, no
+#            interface a reader let go of unregistered by COM
 #   events   the kit's scripted game (window_probe speech), by clicks and digit
 #            keys: what the live region said, row by row as the kit says it;
 #            the first new game renames no cell, each turn only its cells
@@ -140,9 +141,22 @@ $(diff <(echo "$expected") <(echo "$got"))"
   echo "hit test at $dpi dpi: every cell's edges"
 }
 
+# Each interface COM registered for readers, as Wine's COM traces in
+# LOG: a second registration of one means it was unregistered as a reader
+# let go of its last object, a wait that can miss the end of that reader's
+# last call and stop the game.
+interfaces_kept() {
+  local again
+  again=$(awk '/rpc_register_interface \(\{/ { id = $0; sub(/.*\(\{/, "", id); sub(/\}.*/, "", id) }
+               /rpc_register_interface Creating new interface/ { if (made[id]++) print id }' "$1" | sort -u | tr '\n' ' ')
+  [ -n "$(grep -m1 'rpc_register_interface' "$1")" ] || fail "Wine's COM traced no interface: $1 holds no trace"
+  [ -z "$again" ] || fail "interfaces unregistered as a reader let go of them, and registered again: $again"
+  echo "interfaces: each registered once"
+}
+
 case $case in
   board)
-    start_game "$run"
+    WINEDEBUG=+ole game_log=$scratch/ole.log start_game "$run"
     find_client
     read_board
     cat "$scratch/board"
@@ -169,6 +183,7 @@ case $case in
     # every cell's edges; then the same on a screen of 192 dpi.
     navigation_is_the_boards
     hits_are_the_cells
+    interfaces_kept "$scratch/ole.log"
     kill "$game_pid"
     game_status 20
     dpi=192

@@ -68,10 +68,11 @@ visible_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | hea
 window_shown() { [ -n "$(visible_window "$1")" ]; }
 
 # Starts the game in FOLDER and waits for its window (and no box) or, with
-# a second argument, for the window named so.
+# a second argument, for the window named so. What Wine says of the game
+# (as WINEDEBUG asks) goes to the file game_log names, if set.
 start_game() {
   local folder=$1 first=${2:-$(place caption)}
-  (cd "$folder" && exec wine velmaro.exe) >/dev/null 2>&1 &
+  (cd "$folder" && exec wine velmaro.exe) >/dev/null 2>"${game_log:-/dev/null}" &
   game_pid=$!
   wait_until 60 window_shown "$first" || fail "no window \"$first\" after a minute"
 }
