@@ -7,6 +7,9 @@
 //                                             rows of what the kit says over it
 //        window_probe faces                   the font's face asked for at 96 dpi, then on a denser screen
 //        window_probe origin                  the client area's top-left corner on the screen
+//        window_probe frame                   the window's place and size on the screen, as Wine
+//                                             has it: "frame LEFT TOP WIDTH HEIGHT"
+//        window_probe move X Y                moves the window's top-left corner to X Y
 //        window_probe client                  the client area's width and height
 //        window_probe client-at-96            the same of a window of the layout's frame at 96 dpi
 //        window_probe text CONTROL            a control's text (UTF-8)
@@ -294,6 +297,17 @@ int wmain(int argc, wchar_t** argv) {
     ClientToScreen(window, &corner);
     say("origin " + std::to_string(corner.x) + " " + std::to_string(corner.y));
     return 0;
+  }
+  if (command == L"frame") {
+    RECT frame;
+    GetWindowRect(window, &frame);
+    say("frame " + std::to_string(frame.left) + " " + std::to_string(frame.top) + " " +
+        std::to_string(frame.right - frame.left) + " " + std::to_string(frame.bottom - frame.top));
+    return 0;
+  }
+  if (command == L"move") {
+    const int x = std::atoi(argument.c_str()), y = argc > 3 ? std::atoi(narrow(argv[3]).c_str()) : 0;
+    return SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE) ? 0 : 1;
   }
   if (command == L"client") {
     RECT client;

@@ -77,10 +77,24 @@ start_game() {
   wait_until 60 window_shown "$first" || fail "no window \"$first\" after a minute"
 }
 
+# The window's place and size as the screen shows it, and as Wine has it.
+screen_frame() { (eval "$(xdotool getwindowgeometry --shell "$window")" && echo "frame $X $Y $WIDTH $HEIGHT"); }
+frame_agrees() { [ "$(probe frame)" = "$(screen_frame)" ]; }
+
 # After the game's window is up: where its client area is on the screen.
+# Only once Wine has the window where the screen shows it: as openbox frames
+# a new window, Wine can take the frame's place before openbox has moved it
+# (and then has the window at 0 0 for good), and reads presses and places
+# the client area by that. The window is then moved where it is seen, which
+# tells Wine its place again.
 find_client() {
   window=$(visible_window "$(place caption)")
   xdotool windowactivate --sync "$window" 2>/dev/null
+  if ! wait_until 5 frame_agrees; then
+    echo "Wine had the window at $(probe frame), the screen at $(screen_frame): moved there"
+    probe move $(screen_frame | cut -d' ' -f2-3)
+    wait_until 10 frame_agrees || fail "Wine has the window at $(probe frame), the screen at $(screen_frame)"
+  fi
   read -r _ origin_x origin_y <<<"$(probe origin)"
   [ -n "$origin_y" ] || fail "the probe found no game window"
 }
