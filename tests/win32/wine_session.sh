@@ -72,13 +72,20 @@ window_shown() { [ -n "$(visible_window "$1")" ]; }
 # (as WINEDEBUG asks) goes to the file game_log names, if set.
 start_game() {
   local folder=$1 first=${2:-$(place caption)}
+  # A window of that name still shown is a game's before this one, going:
+  # the X server drops a program's windows a moment after it has ended.
+  wait_until 20 eval '! window_shown "$first"' || fail "a window \"$first\" is still shown before the game starts"
   (cd "$folder" && exec wine velmaro.exe) >/dev/null 2>"${game_log:-/dev/null}" &
   game_pid=$!
   wait_until 60 window_shown "$first" || fail "no window \"$first\" after a minute"
 }
 
 # The window's place and size as the screen shows it, and as Wine has it.
-screen_frame() { (eval "$(xdotool getwindowgeometry --shell "$window")" && echo "frame $X $Y $WIDTH $HEIGHT"); }
+screen_frame() {
+  local geometry
+  geometry=$(xdotool getwindowgeometry --shell "$window" 2>/dev/null) || return 1
+  (eval "$geometry" && echo "frame $X $Y $WIDTH $HEIGHT")
+}
 frame_agrees() { [ "$(probe frame)" = "$(screen_frame)" ]; }
 
 # After the game's window is up: where its client area is on the screen.
