@@ -9,19 +9,9 @@
 # Before sourcing, set PROBE to window_probe.exe, and FAILED_SHOT to where
 # a failing test leaves the screen as it was.
 
-# The test runs again with address randomisation off, as run-under-wine
-# runs its programs, so that no Wine program it starts finds its shared page
-# taken by its heap.
-if (( (0x$(cat /proc/self/personality) & 0x40000) == 0 )); then
-  exec setarch -R "$BASH" "$0" "$@"
-fi
-
+source "$(dirname "${BASH_SOURCE[0]}")/../../cmake/wine_settings.sh"
 scratch=$(mktemp -d)
-export WINEPREFIX=$scratch/prefix WINEARCH=win64 WINEDEBUG=-all
-# No offer to install Mono or Gecko, which the game does not need, and
-# no menu entries in this machine's desktop for the shortcuts that Windows
-# programs make.
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+export WINEPREFIX=$scratch/prefix
 game_pid=""
 
 stop_wine() {
