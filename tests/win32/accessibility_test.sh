@@ -149,7 +149,7 @@ interfaces_kept() {
   local again
   again=$(awk '/rpc_register_interface \(\{/ { id = $0; sub(/.*\(\{/, "", id); sub(/\}.*/, "", id) }
                /rpc_register_interface Creating new interface/ { if (made[id]++) print id }' "$1" | sort -u | tr '\n' ' ')
-  [ -n "$(grep -m1 'rpc_register_interface' "$1")" ] || fail "Wine's COM traced no interface: $1 holds no trace"
+  grep -q 'rpc_register_interface' "$1" || fail "Wine's COM traced no interface: $1 holds no trace"
   [ -z "$again" ] || fail "interfaces unregistered as a reader let go of them, and registered again: $again"
   echo "interfaces: each registered once"
 }
